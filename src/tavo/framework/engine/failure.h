@@ -1,0 +1,24 @@
+// Every way in which a codec can fail. Each function throws a CSM_Exception* that carries the
+// module of the type given, which is a record or a list that travels alone.
+#ifndef TAVO_FRAMEWORK_ENGINE_FAILURE_H
+#define TAVO_FRAMEWORK_ENGINE_FAILURE_H
+
+#include "tavo/framework/type.h"
+
+namespace tavo::detail {
+
+// With the type's own codes. Callers match on these, so codes and texts are fixed.
+[[noreturn]] void refuseWrongTag(const Type& type);
+[[noreturn]] void refuseMissingField(const RecordType& type, const Field& field);
+[[noreturn]] void refuseLengthDiscrepancy(const Type& type);
+[[noreturn]] void refuseEndOfContents(const Type& type);
+
+// With the runtime's codes.
+[[noreturn]] void refuseShortData(const Type& type);
+[[noreturn]] void refuseValueTag(const Type& type);
+[[noreturn]] void refuseOutOfBounds(const Type& type, const char* message);
+[[noreturn]] void refuseAbsentRecord(const RecordType& type, const Field& field);
+
+}  // namespace tavo::detail
+
+#endif

@@ -1,0 +1,32 @@
+#include "tavo/framework/engine/writer.h"
+
+#include <algorithm>
+
+namespace tavo::detail {
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{32} * 1024;
+
+}  // namespace
+
+AsnLen Writer::deliver(AsnBuf& buffer) const {
+  for (const std::string_view octets : full_) buffer.PutSegRvs(octets.data(), octets.size());
+  if (front_ != end_) buffer.PutSegRvs(front_, static_cast<std::size_t>(end_ - front_));
+  return size();
+}
+
+// Returns the number of octets written.
+std::size_t Writer::prependLongLength(std::size_t length) {
+  std::size_t count = 0;
+  for (; length != 0; length >>= 8, ++count) *claim(1) = static_cast<char>(length);
+  return count;
+}
+
+void Writer::startBlock(std::size_t least) {
+  fullSize_ += full_.emplace_back(front_, end_).size();
+  const std::size_t capacity = std::max(least, kBlockSize);
+  begin_ = laterBlocks_.emplace_back(std::make_unique_for_overwrite<char[]>(capacity)).get();
+  front_ = end_ = begin_ + capacity;
+}
+
+}  // namespace tavo::detail

@@ -1,0 +1,39 @@
+// Keeping the map in step with the physical links. The three reports look alike on the wire.
+#ifndef TAVO_TOPOLOGY_MAP_PHYSICAL_LINKS_H
+#define TAVO_TOPOLOGY_MAP_PHYSICAL_LINKS_H
+
+#include "tavo/framework/declare.h"
+#include "tavo/topology/model/links.h"
+
+namespace tavo {
+
+/// Reports a link that has appeared.
+class AsnMapIfRefreshAddPhyLinkReq : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnMapIfRefreshAddPhyLinkReq);
+
+  AsnLinkTab* oLink;
+};
+
+/// Reports a link that has changed.
+class AsnMapIfRefreshModifyPhyLinkReq : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnMapIfRefreshModifyPhyLinkReq);
+
+  AsnLinkTab* oLink;
+};
+
+/// Reports a link that has gone.
+class AsnMapIfRefreshDeletePhyLinkReq : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnMapIfRefreshDeletePhyLinkReq);
+
+  AsnLinkTab* oLink;
+};
+
+/// Asks for the links with these IDs. No peer fixes the element type; the choice is ours.
+TAVO_LIST(AsnMapIfQueryLinkByIDReq, AsnInt);
+
+}  // namespace tavo
+
+#endif

@@ -1,0 +1,72 @@
+// Counting alarms.
+#ifndef TAVO_FAULT_QUERY_COUNTS_H
+#define TAVO_FAULT_QUERY_COUNTS_H
+
+#include "tavo/fault/report/basic_records.h"
+#include "tavo/framework/declare.h"
+#include "tavo/resource/identity.h"
+
+namespace tavo {
+
+/// For AsnGetAlarmCountReq::lstTopoOID.
+TAVO_LIST(AsnGetAlarmCountReqSeqOf, AsnDistinguishedResource);
+/// For AsnGetAlarmCountReq::addiInfoList.
+TAVO_LIST(AsnGetAlarmCountReqSeqOf1, AsnAddiInfo);
+
+/// Asks how many alarms match. Answered by AsnGetAlarmCountRsp.
+class AsnGetAlarmCountReq : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnGetAlarmCountReq);
+
+  AsnInt ucTypeFlag;
+  ASNUCList* lstSeverity;      ///< Optional.
+  ASNUCList* lstFunctionType;  ///< Optional.
+  ASNUCList* lstEventType;     ///< Optional.
+  ASNUCList* lstStatus;        ///< Optional.
+  AsnPekkSDateTimeStrc* occurBeginTm;
+  AsnPekkSDateTimeStrc* occurEndTm;
+  AsnPekkSDateTimeStrc* recoverBeginTm;  ///< Optional.
+  AsnPekkSDateTimeStrc* recoverEndTm;    ///< Optional.
+  AsnGetAlarmCountReqSeqOf lstTopoOID;
+  AsnInt* resTypeFlag;                      ///< Optional.
+  AsnInt* rCorflag;                         ///< Optional.
+  AsnGetAlarmCountReqSeqOf1* addiInfoList;  ///< Optional.
+};
+
+/// A kind of alarm: its ID within its group.
+class AsnAlarmIDGroupID : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnAlarmIDGroupID);
+
+  AsnInt lAlarmID;
+  AsnInt lAlarmGroupID;
+};
+
+/// Several kinds of alarm. No peer fixes the element type; the choice is ours.
+TAVO_LIST(AsnAlarmIDGroupIDList, AsnAlarmIDGroupID);
+
+/// How many alarms there are of one kind.
+class AsnAlarmCountStruc : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnAlarmCountStruc);
+
+  AsnAlarmIDGroupID* alarmID;
+  AsnInt ulCount;
+};
+
+/// For AsnGetAlarmCountRsp::detail.
+TAVO_LIST(AsnGetAlarmCountRspSeqOf, AsnAlarmCountStruc);
+
+/// Returns the total, and a count for each kind of alarm.
+class AsnGetAlarmCountRsp : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnGetAlarmCountRsp);
+
+  AsnInt ulErrorCode;
+  AsnInt totalCount;
+  AsnGetAlarmCountRspSeqOf detail;
+};
+
+}  // namespace tavo
+
+#endif

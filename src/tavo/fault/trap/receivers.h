@@ -1,0 +1,137 @@
+// Trap receivers, and which of them each SNMP device sends to.
+#ifndef TAVO_FAULT_TRAP_RECEIVERS_H
+#define TAVO_FAULT_TRAP_RECEIVERS_H
+
+#include "tavo/fault/report/errors.h"
+#include "tavo/framework/common/key_values.h"
+#include "tavo/framework/declare.h"
+
+namespace tavo {
+
+/// Where a trap receiver listens.
+class AsnFaultTRNmInfo : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnFaultTRNmInfo);
+
+  AsnInt lServerID;
+  AsnOcts strServerIP;
+  AsnInt lServerLstPort;
+  AsnInt lServerUdpPort;
+};
+
+/// Binds a device to a receiver, as a client asks for it.
+class AsnCltToSvrSnmpDevTrapReceiverBind : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnCltToSvrSnmpDevTrapReceiverBind);
+
+  AsnInt lSnmpDevID;
+  AsnInt lTrapReceiverID;
+};
+
+/// The bindings that a client asks for.
+TAVO_LIST(AsnCltToSvrSnmpDevTrapReceiverBindLst, AsnCltToSvrSnmpDevTrapReceiverBind);
+
+/// Binds a device to a receiver, as the server reports it.
+class AsnSvrToCltSnmpDevTrapReceiverBind : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnSvrToCltSnmpDevTrapReceiverBind);
+
+  AsnInt lSnmpDevID;
+  AsnInt lTrapReceiverID;
+};
+
+/// The bindings that the server reports.
+TAVO_LIST(AsnSvrToCltSnmpDevTrapReceiverBindLst, AsnSvrToCltSnmpDevTrapReceiverBind);
+
+/// Asks to bind devices to receivers.
+class AsnCltToSvrSetSnmpDevTrapReceiverBindReq : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnCltToSvrSetSnmpDevTrapReceiverBindReq);
+
+  AsnInt iUserID;
+  AsnCltToSvrSnmpDevTrapReceiverBindLst lstItem;
+  AsnInt* autoAttachTrapReceiver;  ///< Optional.
+};
+
+/// Asks for all bindings. Answered by AsnSvrToCltSnmpDevTrapReceiverBindResp.
+class AsnCltToSvrGetSnmpDevTrapReceiverBindReq : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnCltToSvrGetSnmpDevTrapReceiverBindReq);
+
+  AsnInt iUserID;
+};
+
+/// Returns the bindings.
+class AsnSvrToCltSnmpDevTrapReceiverBindResp : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnSvrToCltSnmpDevTrapReceiverBindResp);
+
+  AsnPekkSError* errorCode;  ///< A whole record, not a number.
+  AsnSvrToCltSnmpDevTrapReceiverBindLst lstItem;
+};
+
+/// Announces a new receiver.
+class AsnNotifyAddTrapReceiver : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnNotifyAddTrapReceiver);
+
+  AsnInt trapReceiverId;
+  AsnOcts trapReceiverIp;
+  AsnInt trapReceiverLstPort;
+  AsnInt trapReceiverUdpPort;
+};
+
+/// For AsnNotifyDeleteTrapReceiver::trapReceiverIds.
+TAVO_LIST(AsnNotifyDeleteTrapReceiverSeqOf, AsnInt);
+
+/// Announces that receivers have gone.
+class AsnNotifyDeleteTrapReceiver : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnNotifyDeleteTrapReceiver);
+
+  AsnNotifyDeleteTrapReceiverSeqOf trapReceiverIds;
+};
+
+/// Asks to reload the receivers; it has room for the outcome too.
+class AsnFaultTrapReceiverReload : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnFaultTrapReceiverReload);
+
+  AsnOcts condition;
+  AsnPekkSError* errorCode;  ///< Optional. A whole record, not a number.
+};
+
+/// Asks where devices send their traps. Answered by AsnEmsToFaultGetDevTrapRevBindRsp.
+class AsnEmsToFaultGetDevTrapRevBindReq : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnEmsToFaultGetDevTrapRevBindReq);
+
+  ASNULList ulDevIDLst;
+};
+
+/// The address that a device sends its traps to.
+class AsnEmsToFaultGetDevTrapRevBindStrc : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnEmsToFaultGetDevTrapRevBindStrc);
+
+  AsnInt ulDevID;
+  AsnOcts strTrapRevIP;
+};
+
+/// Returns the receiver of each device. No peer fixes the element type; the choice is ours.
+TAVO_LIST(AsnEmsToFaultGetDevTrapRevBindRsp, AsnEmsToFaultGetDevTrapRevBindStrc);
+
+/// Tells the network management side to move a device from one receiver to another.
+class AsnFaultDmToNmsSetSnmpDevNm : public AsnType {
+ public:
+  TAVO_SEQUENCE(AsnFaultDmToNmsSetSnmpDevNm);
+
+  AsnInt lDevID;
+  AsnOcts strDevIP;
+  AsnFaultTRNmInfo* sOldNmInfo;  ///< Optional.
+  AsnFaultTRNmInfo* sNewNmInfo;  ///< Optional.
+};
+
+}  // namespace tavo
+
+#endif

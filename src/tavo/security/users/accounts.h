@@ -1,0 +1,66 @@
+// What is stored about a user's account.
+#ifndef TAVO_SECURITY_USERS_ACCOUNTS_H
+#define TAVO_SECURITY_USERS_ACCOUNTS_H
+
+#include "tavo/framework/common/key_values.h"
+#include "tavo/framework/declare.h"
+
+namespace tavo {
+
+/// A span of the day in which a user may log in.
+class HourMinuteSegment : public AsnType {
+ public:
+  TAVO_SEQUENCE(HourMinuteSegment);
+
+  AsnInt beginHour;
+  AsnInt beginMinute;
+  AsnInt endHour;
+  AsnInt endMinute;
+};
+
+/// All the spans in which a user may log in.
+TAVO_LIST(ValidHourMinuteSegmentList, HourMinuteSegment);
+
+/// A workstation that a user may log in from. Despite the name, a single entry.
+class AddressControlList : public AsnType {
+ public:
+  TAVO_SEQUENCE(AddressControlList);
+
+  AsnOcts strWorkStationAddress;
+  AsnOcts strLocationComment;
+};
+
+/// The names of a user, and the rules for the account and its password. It holds no password.
+class UserCommonAttr : public AsnType {
+ public:
+  TAVO_SEQUENCE(UserCommonAttr);
+
+  AsnOcts userName;
+  AsnOcts fullName;
+  AsnOcts description;
+  AsnBool userValidForever;
+  AsnInt userValidDays;
+  AsnBool isAutoLogout;
+  AsnInt autoLogoutInterval;
+  AsnBool pwdValidForever;
+  AsnInt pwdValidDays;
+  AsnBool userIsLocked;
+  AsnInt loginMaxInterval;
+  AsnBool isMustChangePass;
+  AsnInt maxLoginNum;
+  ValidHourMinuteSegmentList* validHourMinuteSegmentList;  ///< Optional.
+  AsnInt* securityLevel;                                   ///< Optional.
+};
+
+/// The attributes of a user with further parameters. It travels alone.
+class UserCommonAttrEx : public AsnType {
+ public:
+  TAVO_SEQUENCE(UserCommonAttrEx);
+
+  UserCommonAttr* commonAttr;
+  AsnParaList paraList;
+};
+
+}  // namespace tavo
+
+#endif

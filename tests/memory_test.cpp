@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "support/counting_heap.h"
+#include "support/octets.h"
+#include "support/wire_types.h"
+#include "tavo_common_asn.h"
+
+namespace tavo::test {
+namespace {
+
+/// Runs `action` on a filled object again and again, with each of its allocations failing in turn.
+/// Returns how many it has.
+template <class Action>
+long failEachAllocation(const WireType& type, const std::string& octets, const Action& action) {
+  for (long allocation = 0;; ++allocation) {
+    const long before = heap.blocks;
+    bool failed = false;
+    {
+      const auto value = type.make();
+      decode(*value, fromHex(type.full));
+      const AsnBuf buffer = bufferOf(octets);
+      heap.untilFailure = allocation;
+      try {
+        action(*value, buffer);
+      } catch (const std::bad_alloc&) {
+        failed = true;
+      } catch (CSM_Exception* refusal) {
+        delete refusal;
+      }
+      heap.untilFailure = -1;
+      textOf(*value);  // What is left can still be used.
+    }
+    const long leaked = heap.blocks - before;
+    EXPECT_EQ(leaked, 0) << "when allocation " << allocation << " fails";
+    if (!failed) return allocation;
+  }
+}
+
+TEST(Memory, FailedAllocationLeaksNothingAndLeavesAUsableObject) {
+  // Between them: records, lists and optional values, nested, with every kind of value.
+  for (const char* name : {"AsnSyncTopoDataReq", "AsnEmsIfCreateDevReq", "AsnZoltScheduleQuery"}) {
+    SCOPED_TRACE(name);
+    const WireType& type = wireType(name);
+    const std::string octets = fromHex(type.full);
+    const auto source = type.make();
+    decode(*source, octets);
+
+    const auto construct = [&](AsnType&, const AsnBuf&) { type.make(); };
+    const auto clone = [](AsnType& value, const AsnBuf&) { delete value.Clone(); };
+    const auto assign = [&](AsnType& value, const AsnBuf&) { type.assign(value, *source); };
+    const auto decodeInto = [](AsnType& value, const AsnBuf& buffer) {
+      AsnLen count = 0;
+      value.BDec(buffer, count);
+    };
+    EXPECT_GT(failEachAllocation(type, octets, construct), 1);
+    EXPECT_GT(failEachAllocation(type, octets, clone), 1);
+    EXPECT_GT(failEachAllocation(type, octets, assign), 1);
+    EXPECT_GT(failEachAllocation(type, octets, decodeInto), 1);
+    EXPECT_GT(failEachAllocation(type, octets.substr(0, octets.size() - 1), decodeInto), 1);
+  }
+}
+
+TEST(Memory, PduMembersLeakNoRefusal) {
+  const std::string damaged = fromHex("30 02 31 00");
+  const long before = heap.blocks;
+  int successes = 0;
+  {
+    AsnLen count = 0;
+    AsnBuf out;
+    AsnMapIfDevParaInqRespSeqOf list;
+    successes += list.BDecPdu(bufferOf(damaged), count);
+    list.emplace_back().Clear();
+    successes += list.BEncPdu(out, count);
+    successes += list.back().BEncPdu(out, count);
+    successes += list.back().BDecPdu(bufferOf(damaged), count);
+  }
+  const long leaked = heap.blocks - before;
+  EXPECT_EQ(leaked, 0);
+  EXPECT_EQ(successes, 0);
+}
+
+/// The octets that decoding asks the heap for.
+std::size_t costOfDecoding(const char* typeName, const std::string& octets) {
+  const auto value = wireType(typeName).make();
+  const std::size_t before = heap.requested;
+  tryDecode(*value, octets);
+  return heap.requested - before;
+}
+
+TEST(Memory, ClaimedLengthNeverSizesAnAllocation) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"AsnIntID", "30 80 02 85 74 00 00 00 00 01"},
+      {"AsnIntID", "30 80 02 83 10 00 00 01"},
+      {"AsnSubmapID", "30 80 04 83 10 00 00 61"},
+      {"AsnSubmapID", "30 80 24 83 10 00 00 04 83 0F 00 00 61"},
+      {"AsnBatchRsp", "30 80 02 01 00 30 83 10 00 00"},
+  };
+  for (const auto& [type, hex] : cases) EXPECT_LT(costOfDecoding(type, fromHex(hex)), 4096U) << hex;
+}
+
+}  // namespace
+}  // namespace tavo::test

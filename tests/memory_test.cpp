@@ -98,5 +98,14 @@ TEST(Memory, ClaimedLengthNeverSizesAnAllocation) {
   for (const auto& [type, hex] : cases) EXPECT_LT(costOfDecoding(type, fromHex(hex)), 4096U) << hex;
 }
 
+// The costliest input known: the shortest element that makes a large record.
+TEST(Memory, GrowsInProportionToTheInput) {
+  const std::string octets =
+      fromHex("30 80 30 80") + repeated(fromHex("30 02 02 00"), 10000) + fromHex("00 00 00 00");
+  const std::size_t cost = costOfDecoding("AsnEmsIfBatchUpdateDevReq", octets);
+  EXPECT_GT(cost, 10000 * sizeof(AsnEmsIfUpdateDevReq));
+  EXPECT_LT(cost, 52 * octets.size());
+}
+
 }  // namespace
 }  // namespace tavo::test

@@ -35,7 +35,7 @@ struct RecordType : Type {
 class Visitor {
  public:
   template <class Function>
-  Visitor(const Function& function)  // NOLINT(google-explicit-constructor): stands for a lambda
+  Visitor(const Function& function)
       : function_(&function), call_([](const void* target, const AsnType& element) {
           (*static_cast<const Function*>(target))(element);
         }) {}

@@ -34,7 +34,7 @@ class Contents {
   AsnLen length_;
 };
 
-/// Decodes one message. Every record that it fills is bare, and every list empty.
+/// Decodes one message. Every record that it fills has only null pointers to begin with.
 ///
 /// A `holder` is the innermost record, or the list if that is the whole message: lists have no
 /// codes, so their holder answers for them.
@@ -54,9 +54,7 @@ class Decoder {
 
   /// Replaces the value of the message.
   void contents(AsnType& target, AsnLen length) {
-    if (message_.kind == Kind::Record) {
-      clear(asRecord(message_), target);
-    }
+    if (message_.kind == Kind::Record) clear(asRecord(message_), target);
     constructed(message_, target, length, message_);
   }
 

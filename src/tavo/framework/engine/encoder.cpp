@@ -27,8 +27,8 @@ void writeContents(Writer& out, const Type& type, const AsnType& value);
 }
 
 void writeFields(Writer& out, const RecordType& type, const AsnType& record) {
-  const auto fields = fieldsOf(type);
-  for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+  for (const Field* field = type.endField; field != type.firstField;) {
+    --field;
     if (const AsnType* value = field->in(record)) {
       writeValue(out, *field->type, field->identifier, *value);
     } else if (!field->isOptional) {

@@ -2,6 +2,7 @@
 #ifndef TAVO_FRAMEWORK_ENGINE_TABLE_H
 #define TAVO_FRAMEWORK_ENGINE_TABLE_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,7 +19,7 @@ constexpr Field makeField(const char* name, std::uint16_t offset) {
   return {.name = name,
           .type = typeOf<Value>(),
           .offset = offset,
-          .size = sizeof(Member),
+          .size = std::is_pointer_v<Member> ? sizeof(void*) : sizeof(Value),
           .kind = kKindOf<Value>,
           .identifier = universalIdentifier(kKindOf<Value>),
           .isPointer = std::is_pointer_v<Member>};
@@ -35,10 +36,9 @@ constexpr bool coversRecord(std::span<const Field> fields, std::size_t recordSiz
 }
 
 constexpr bool holdsFieldsRightly(std::span<const Field> fields) {
-  for (const Field& field : fields) {
-    if (field.isPointer != (field.isOptional || field.kind == Kind::Record)) return false;
-  }
-  return true;
+  return std::all_of(fields.begin(), fields.end(), [](const Field& field) {
+    return field.isPointer == (field.isOptional || field.kind == Kind::Record);
+  });
 }
 
 template <class Table>

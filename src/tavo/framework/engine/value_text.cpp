@@ -45,7 +45,7 @@ std::size_t readableSize(std::string_view octets) {
   char32_t character = first & (0x7FU >> size);
   for (const char octet : octets.substr(1, size - 1)) {
     if ((octet & 0xC0) != 0x80) return 0;
-    character = character << 6 | (octet & 0x3FU);
+    character = character << 6 | static_cast<char32_t>(octet & 0x3F);
   }
   // A character in more octets than it needs could smuggle in a control.
   constexpr std::array<char32_t, 5> kLeastOfSize = {0, 0, 0x80, 0x800, 0x10000};

@@ -9,7 +9,7 @@ namespace tavo {
 /// Resources by their distinguished names.
 TAVO_LIST(AsnResDNList, AsnOcts);
 
-/// Ties the resource that holds it to the resources that it names.
+/// Ties its owner to other resources, given by name.
 class AsnRelation : public AsnType {
  public:
   TAVO_SEQUENCE(AsnRelation);

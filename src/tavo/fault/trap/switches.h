@@ -1,4 +1,4 @@
-// The switches of alarm synchronisation, and the alarm event level.
+// Two settings of the fault manager: its synchronisation switches and its event level.
 #ifndef TAVO_FAULT_TRAP_SWITCHES_H
 #define TAVO_FAULT_TRAP_SWITCHES_H
 

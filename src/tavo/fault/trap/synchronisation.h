@@ -63,7 +63,7 @@ class AsnRecoverSyncRspStrc : public AsnType {
   AsnRecoverSyncRspStrcSeqOf lSerialNos;
 };
 
-/// Asks the element-management side to synchronise the alarms of devices.
+/// Has the element-management side fetch the alarms of these devices anew.
 class AsnFaultToEmsSynDevAlarmStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnFaultToEmsSynDevAlarmStrc);

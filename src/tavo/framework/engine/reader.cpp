@@ -65,7 +65,7 @@ int Reader::octetOfLaterBlock() {
 }
 
 // Has the buffer move on to the block with its next octet. The runtime reports the end of the data
-// only by an exception, which is slow and fatal if memory is short, so the plain cases come first.
+// only by an exception, which is slow, so the plain cases come first.
 bool Reader::advanceBlock() {
   if (holdsNothing(buffer_) || block_ == buffer_.deck().back()->rdbuf()) return false;
   try {

@@ -1,8 +1,12 @@
 // The codecs with the many shapes that an AsnBuf can have.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <unistd.h>
 
+#include <deque>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "support/octets.h"
 #include "tavo_common_asn.h"
@@ -20,6 +24,157 @@ ASNSTRINGS manyBlocksOfStrings() {
   return strings;
 }
 
+struct TemporaryFile {
+  explicit TemporaryFile(const std::string& octets) {
+    std::ofstream(path, std::ios::binary) << octets;
+  }
+  ~TemporaryFile() { std::remove(path.c_str()); }
+
+  const std::string path = testing::TempDir() + "tavo_buffer_test_" + std::to_string(getpid()) +
+                           "_" + std::to_string(++made);
+  static inline int made = 0;
+};
+
+/// Takes random steps with one buffer, and keeps a plain list of the encodings that it should hold.
+class BufferWalk {
+ public:
+  void step() {
+    switch (below(16)) {
+      case 0: renew(); break;
+      case 1: empty(); break;
+      case 2: buffer_->length(); break;
+      case 3: putWithTheRuntime(); break;
+      case 4: spliceUsedBuffer(); break;
+      case 5: readPastTheEnd(); break;
+      case 6: readPartOfAMessage(); break;
+      case 7:
+      case 8: rewind(); break;
+      case 9:
+      case 10:
+      case 11: decodeOne(); break;
+      case 12:
+        while (decodeOne() && !testing::Test::HasFailure()) continue;
+        break;
+      default: encodeOne();
+    }
+  }
+
+ private:
+  std::size_t below(std::size_t limit) { return random_() % limit; }
+
+  /// Most are small, some fill several blocks, and no two are alike.
+  AsnSubmapID message() {
+    AsnSubmapID id;
+    const std::string filler(below(below(3) == 0 ? 13000 : 40), static_cast<char>('a' + below(26)));
+    id.strSubmapID = (std::to_string(++serial_) + filler).c_str();
+    return id;
+  }
+
+  void renew() {
+    held_.clear();
+    next_ = 0;
+    switch (below(3)) {
+      case 0: buffer_.emplace(); break;
+      case 1: buffer_.emplace("", 0); break;
+      default:
+        held_.push_front(encoded(message()));
+        buffer_.emplace(held_.front().data(), held_.front().size());
+    }
+  }
+
+  void empty() {
+    buffer_->ResetMode(std::ios_base::out);
+    held_.clear();
+    next_ = 0;
+    if (below(2) == 0) return;
+    held_.push_front(encoded(message()));  // As a server does with what it has received.
+    buffer_->PutSegRvs(held_.front().data(), held_.front().size());
+  }
+
+  void rewind() {
+    buffer_->ResetMode();
+    next_ = 0;
+  }
+
+  void encodeOne() {
+    const AsnSubmapID id = message();
+    AsnLen count = 0;
+    EXPECT_EQ(id.BEncPdu(*buffer_, count), 1);
+    next_.reset();
+    held_.push_front(encoded(id));
+    EXPECT_EQ(count, held_.front().size());
+  }
+
+  /// This and the next leave empty blocks between full ones.
+  void putWithTheRuntime() {
+    rewind();
+    held_.push_front(encoded(message()));
+    buffer_->PutSegRvs(held_.front().data(), held_.front().size());
+    rewind();
+  }
+
+  void spliceUsedBuffer() {
+    AsnBuf other;
+    other.PutSegRvs(std::string(20000, 'x').data(), 20000);
+    other.ResetMode(std::ios_base::out);
+    held_.push_front(encoded(message()));
+    other.PutSegRvs(held_.front().data(), held_.front().size());
+    rewind();
+    buffer_->splice(other);
+    rewind();
+  }
+
+  bool decodeOne() {
+    AsnSubmapID id;
+    AsnLen count = 0;
+    const bool accepted = id.BDecPdu(*buffer_, count) == 1;
+    if (next_) {
+      const std::string expected = *next_ < held_.size() ? held_[(*next_)++] : "";
+      EXPECT_TRUE((accepted ? encoded(id) : "") == expected);
+    }
+    return accepted;
+  }
+
+  void readPartOfAMessage() {
+    if (!next_ || *next_ == held_.size()) return;
+    std::string part(1 + below(held_[*next_].size()), '\0');
+    buffer_->GetSeg(part.data(), static_cast<long>(part.size()));
+    EXPECT_TRUE(held_[*next_].starts_with(part));
+    next_.reset();
+  }
+
+  void readPastTheEnd() {
+    rewind();
+    std::string all;
+    for (const std::string& octets : held_) all += octets;
+    EXPECT_TRUE(drain(*buffer_) == all);
+    EXPECT_THROW(buffer_->GetByte(), SNACC::SnaccException);
+    next_ = held_.size();
+  }
+
+  std::mt19937 random_{1};
+  int serial_ = 0;
+  std::optional<AsnBuf> buffer_{std::in_place};
+  std::deque<std::string> held_;
+  std::optional<std::size_t> next_ = 0;  // Which is read next; none where that takes a rewind.
+};
+
+TEST(Buffer, HoldsItsMessagesWhateverItsPast) {
+  BufferWalk walk;
+  for (int step = 0; step < 20000; ++step) {
+    walk.step();
+    ASSERT_FALSE(HasFailure()) << "at step " << step;
+  }
+}
+
+TEST(Buffer, KeepsNoBlocksThatItsMessagesDoNotNeed) {
+  AsnBuf buffer;
+  manyBlocksOfStrings().BEnc(buffer);
+  buffer.ResetMode(std::ios_base::out);
+  AsnIntID().BEnc(buffer);
+  EXPECT_EQ(buffer.deck().size(), 1U);
+}
+
 TEST(Buffer, LargeMessageMatchesTheRuntimesOwnEncoding) {
   const ASNSTRINGS strings = manyBlocksOfStrings();
   AsnBuf expected;
@@ -33,7 +188,7 @@ TEST(Buffer, MessagesAreDecodedInTurnFromTheEncodersBuffer) {
   const ASNSTRINGS strings = manyBlocksOfStrings();
   const auto id = decoded<AsnIntID>("30 03 02 01 07");
   AsnBuf buffer;
-  for (int round = 0; round < 2; ++round) {  // The second round reuses the blocks.
+  for (int round = 0; round < 2; ++round) {  // The second round has an emptied buffer.
     id.BEnc(buffer);
     const AsnLen size = strings.BEnc(buffer);
     AsnSSLPara().BEnc(buffer);
@@ -50,15 +205,16 @@ TEST(Buffer, MessagesAreDecodedInTurnFromTheEncodersBuffer) {
   }
 }
 
-TEST(Buffer, NewBufferIsRefused) {
+TEST(Buffer, NewBufferAndCallersEmptyBlockAreRefused) {
   AsnLen count = 0;
   EXPECT_EQ(refusalOf([&] { AsnIntID().BDec(AsnBuf(), count); }).value().code, DECODE_ERROR);
+  SNACC::AsnRvsBuf block;
+  EXPECT_EQ(refusalOf([&] { AsnIntID().BDec(AsnBuf(&block), count); }).value().code, DECODE_ERROR);
 }
 
 TEST(Buffer, StreamsAndFilesAreDecoded) {
   const std::string octets = encoded(manyBlocksOfStrings());
-  const std::string path = testing::TempDir() + "tavo_buffer_test_" + std::to_string(getpid());
-  std::ofstream(path, std::ios::binary) << octets;
+  const TemporaryFile file(octets);
   std::stringbuf stream(octets);
 
   const auto expectWhole = [&](const AsnBuf& buffer) {
@@ -69,8 +225,28 @@ TEST(Buffer, StreamsAndFilesAreDecoded) {
     EXPECT_TRUE(refusalOf([&] { received.BDec(buffer, count); }));
   };
   expectWhole(AsnBuf(&stream));
-  expectWhole(AsnBuf(path.c_str()));
-  std::remove(path.c_str());
+  expectWhole(AsnBuf(file.path.c_str()));
+
+  const TemporaryFile half(octets.substr(0, octets.size() / 2));  // It ends inside a string.
+  AsnBuf fileThenMemory = bufferOf(octets.substr(octets.size() / 2));
+  fileThenMemory.PutFileSeg(new SNACC::AsnFileSeg(half.path.c_str()));
+  expectWhole(fileThenMemory);
+}
+
+TEST(Buffer, StreamsAndFilesRefuseAnEncodingAndKeepTheirOctets) {
+  const TemporaryFile file("old");
+  std::stringstream stream("old");
+  const auto expectUntouched = [](AsnBuf&& buffer) {
+    AsnLen count = 0;
+    EXPECT_FALSE(manyBlocksOfStrings().BEncPdu(buffer, count));
+    EXPECT_EQ(AsnIntID().BEncPdu(buffer, count), 0);
+    EXPECT_EQ(refusalOf([&] { AsnIntID().BEnc(buffer); }),
+              (Refusal{BUFFER_ERROR, "ERROR - cannot encode in front of a stream or a file",
+                       "tavo_common_asn"}));
+    EXPECT_EQ(drain(buffer), "old");
+  };
+  expectUntouched(AsnBuf(stream));
+  expectUntouched(AsnBuf(file.path.c_str()));
 }
 
 TEST(Buffer, PduSwallowsWhatAStreamThrows) {
@@ -79,6 +255,18 @@ TEST(Buffer, PduSwallowsWhatAStreamThrows) {
   } stream;
   AsnLen count = 0;
   EXPECT_EQ(AsnIntID().BDecPdu(AsnBuf(&stream), count), 0);
+}
+
+TEST(Buffer, PduLetsAThreadBeCancelled) {
+  // This unwinds as a cancellation does, which AddressSanitizer could not follow.
+  struct EndingStream : std::streambuf {
+    int_type underflow() override { pthread_exit(PTHREAD_CANCELED); }
+  } stream;
+  std::thread([&] {
+    AsnLen count = 0;
+    AsnIntID().BDecPdu(AsnBuf(&stream), count);
+    ADD_FAILURE() << "the thread went on";
+  }).join();
 }
 
 }  // namespace

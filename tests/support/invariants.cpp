@@ -26,6 +26,19 @@ void checkDumpsAndCopies(const WireType& type, const AsnType& value) {
   require(textOf(*assigned) == text, "a copy equals its source");
 }
 
+/// The octets in two halves, with an empty block before, between and behind them. By pointer, since
+/// a copy of a buffer has only one block.
+std::unique_ptr<AsnBuf> amongEmptyBlocks(std::string_view octets) {
+  const std::size_t half = octets.size() / 2;
+  AsnBuf front("", 0);
+  front.PutSegRvs(octets.data(), half);
+  auto buffer = std::make_unique<AsnBuf>("", 0);
+  buffer->PutSegRvs(octets.data() + half, octets.size() - half);
+  buffer->splice(front);
+  buffer->insert(AsnBuf());
+  return buffer;
+}
+
 }  // namespace
 
 bool checkInvariants(const WireType& type, std::string_view octets) {
@@ -37,15 +50,18 @@ bool checkInvariants(const WireType& type, std::string_view octets) {
 
   const std::unique_ptr<AsnType> used = type.make();
   decode(*used, fromHex(type.full));
-  AsnBuf twoBlocks = bufferOf(octets.substr(octets.size() / 2));
-  twoBlocks.PutSegRvs(octets.data(), octets.size() / 2);
+  const std::unique_ptr<AsnBuf> scattered = amongEmptyBlocks(octets);
   AsnLen usedCount = 0;
-  const auto usedRefusal = refusalOf([&] { used->BDec(twoBlocks, usedCount); });
+  const auto usedRefusal = refusalOf([&] { used->BDec(*scattered, usedCount); });
   require(refusal == usedRefusal, "the verdict depends on neither the object nor the blocks");
   if (refusal) return false;
 
   require(count == usedCount && drain(buffer) == octets.substr(count), "the count is exact");
+  require(drain(*scattered) == octets.substr(count), "what follows the message is left to read");
   const std::string canonical = encoded(*fresh);
+  fresh->BEnc(*scattered);
+  scattered->ResetMode();
+  require(drain(*scattered) == canonical + std::string(octets), "an encoding goes in front of all");
   require(encoded(*used) == canonical, "a used object decodes to the same value as a new one");
   const std::unique_ptr<AsnType> again = type.make();
   decode(*again, canonical);

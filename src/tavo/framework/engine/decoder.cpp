@@ -1,5 +1,6 @@
 // Decodes BER into records and lists. The order of its checks decides which code a bad message
 // gets, so it is part of the interface.
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -216,6 +217,7 @@ bool decodePdu(AsnType& value, const AsnBuf& buffer, AsnLen& count) {
     delete refusal;
     return false;
   } catch (...) {
+    if (!std::current_exception()) throw;  // No C++ exception: the thread is being cancelled.
     return false;
   }
 }

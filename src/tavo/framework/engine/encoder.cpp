@@ -56,13 +56,13 @@ void writeContents(Writer& out, const Type& type, const AsnType& value) {
 AsnLen encodeContents(const Type& type, const AsnType& value, AsnBuf& buffer) {
   Writer out;
   writeContents(out, type, value);
-  return out.deliver(buffer);
+  return out.deliver(buffer, type);
 }
 
 AsnLen encode(const Type& type, const AsnType& value, AsnBuf& buffer) {
   Writer out;
   writeValue(out, type, universalIdentifier(type.kind), value);
-  return out.deliver(buffer);
+  return out.deliver(buffer, type);
 }
 
 bool encodePdu(const AsnType& value, AsnBuf& buffer, AsnLen& count) {
@@ -73,7 +73,7 @@ bool encodePdu(const AsnType& value, AsnBuf& buffer, AsnLen& count) {
   } catch (CSM_Exception* refusal) {
     delete refusal;
     return false;
-  } catch (const SNACC::SnaccException&) {  // The buffer could not be written.
+  } catch (const SNACC::SnaccException&) {  // From a caller's override of BEnc.
     return false;
   }
 }

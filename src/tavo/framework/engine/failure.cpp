@@ -64,4 +64,8 @@ void refuseAbsentRecord(const RecordType& type, const Field& field) {
          __LINE__);
 }
 
+void refuseStreamOrFile(const Type& type) {
+  refuse(type, BUFFER_ERROR, "ERROR - cannot encode in front of a stream or a file", __LINE__);
+}
+
 }  // namespace tavo::detail

@@ -18,6 +18,7 @@ namespace tavo::detail {
 [[noreturn]] void refuseValueTag(const Type& type);
 [[noreturn]] void refuseOutOfBounds(const Type& type, const char* message);
 [[noreturn]] void refuseAbsentRecord(const RecordType& type, const Field& field);
+[[noreturn]] void refuseStreamOrFile(const Type& type);
 
 }  // namespace tavo::detail
 

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "tavo/framework/engine/blocks.h"
+
 namespace tavo::detail {
 namespace {
 
 constexpr int kMostTagNumberOctets = 3;  // What the runtime's AsnTag has room for.
-
-// A buffer made from no octets has one empty block, of which the runtime would read one octet.
-bool holdsNothing(const AsnBuf& buffer) {
-  if (buffer.deck().size() != 1) return buffer.deck().empty();
-  SNACC::Card& only = *buffer.deck().front();
-  return only.bufType() == SNACC::RVS_BUF_TYPE &&
-         static_cast<SNACC::AsnRvsBuf*>(only.rdbuf())->pcount() == 0;
-}
 
 }  // namespace
 
@@ -46,35 +40,23 @@ AsnLen Reader::longLength(int size) {
   return length;
 }
 
-// Takes at least one octet.
+// Takes at least one octet, and what more its block gives. A file gives nothing, and answers -1, if
+// it is asked for more than it has.
 std::string_view Reader::chunk(AsnLen most) {
-  const auto wanted = static_cast<std::streamsize>(std::min<AsnLen>(most, chunk_.size()));
-  std::streamsize taken = block_ != nullptr ? block_->sgetn(chunk_.data(), wanted) : 0;
-  while (taken <= 0) {
-    if (!advanceBlock()) refuseShortData(message_);
-    taken = block_->sgetn(chunk_.data(), wanted);
-  }
-  position_ += static_cast<AsnLen>(taken);
-  return {chunk_.data(), static_cast<std::size_t>(taken)};
+  chunk_[0] = static_cast<char>(dueOctet());
+  const auto wanted = static_cast<std::streamsize>(std::min<AsnLen>(most, chunk_.size()) - 1);
+  const auto more =
+      static_cast<AsnLen>(std::max<std::streamsize>(block_->sgetn(&chunk_[1], wanted), 0));
+  position_ += more;
+  return {chunk_.data(), 1 + more};
 }
 
 int Reader::octetOfLaterBlock() {
-  int next = kNone;
-  while (next == kNone && advanceBlock()) next = block_->sbumpc();
-  return next;
-}
-
-// Has the buffer move on to the block with its next octet. The runtime reports the end of the data
-// only by an exception, which is slow, so the plain cases come first.
-bool Reader::advanceBlock() {
-  if (holdsNothing(buffer_) || block_ == buffer_.deck().back()->rdbuf()) return false;
-  try {
-    buffer_.PeekByte();
-  } catch (const SNACC::SnaccException&) {
-    return false;
+  while (std::streambuf* const later = nextBlockToRead(buffer_, block_)) {
+    block_ = later;
+    if (const int next = block_->sbumpc(); next != kNone) return next;
   }
-  block_ = buffer_.card().first;
-  return true;
+  return kNone;
 }
 
 }  // namespace tavo::detail

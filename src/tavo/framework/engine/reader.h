@@ -68,7 +68,6 @@ class Reader {
   std::string_view manyOctets(AsnLen count);
   std::string_view chunk(AsnLen most);
   int octetOfLaterBlock();
-  bool advanceBlock();
 
   const AsnBuf& buffer_;
   const Type& message_;

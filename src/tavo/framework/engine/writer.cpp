@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "tavo/framework/engine/blocks.h"
+#include "tavo/framework/engine/failure.h"
+
 namespace tavo::detail {
 namespace {
 
@@ -9,7 +12,8 @@ constexpr std::size_t kBlockSize = std::size_t{32} * 1024;
 
 }  // namespace
 
-AsnLen Writer::deliver(AsnBuf& buffer) const {
+AsnLen Writer::deliver(AsnBuf& buffer, const Type& message) const {
+  if (!prepareToPrepend(buffer)) refuseStreamOrFile(message);
   for (const std::string_view octets : full_) buffer.PutSegRvs(octets.data(), octets.size());
   if (front_ != end_) buffer.PutSegRvs(front_, static_cast<std::size_t>(end_ - front_));
   return size();

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tavo/framework/runtime.h"
+#include "tavo/framework/type.h"
 
 namespace tavo::detail {
 
@@ -46,8 +46,9 @@ class Writer {
     }
   }
 
-  /// Puts the encoding in front of what `buffer` holds, and returns its size.
-  AsnLen deliver(AsnBuf& buffer) const;
+  /// Puts the encoding in front of what `buffer` holds, and returns its size. A stream or a file is
+  /// refused in the name of `message`.
+  AsnLen deliver(AsnBuf& buffer, const Type& message) const;
 
  private:
   static constexpr std::size_t kLongForm = 0x80;

@@ -108,6 +108,7 @@ TEST(Decoding, RefusesWithTheExactCode) {
        kDiscrepancy},
       {"element overruns its list", "AsnBatchRsp", "30 0D 02 01 00 30 01 30 06 02 01 07 02 01 FF",
        -2275, kDiscrepancy},
+      {"marker under a definite length", "AsnMapItem", "30 05 04 01 6B 00 00", -101, kDiscrepancy},
       {"stray element posing as the marker", "AsnMapItem", "30 80 04 01 6B 05 00 00 00", -101,
        kDiscrepancy},
       {"stray element in place of the marker", "AsnIntID", "30 80 02 01 01 05 00 00 00", -280,
@@ -133,6 +134,8 @@ TEST(Decoding, RefusesWithTheExactCode) {
       {"segment overruns its string", "AsnSubmapID", "30 06 24 03 04 02 61 62", BOUNDS_ERROR},
       {"empty BOOLEAN", "AsnZoltScheduleCreateReq", "30 1B" + kJob + "01 00 02 01 00 01 01 00",
        BOUNDS_ERROR},
+      {"BOOLEAN of two octets", "AsnZoltScheduleCreateReq",
+       "30 1D" + kJob + "01 02 FF FF 02 01 00 01 01 00", BOUNDS_ERROR},
       {"segment of another kind", "AsnSubmapID", "30 05 24 03 02 01 61", INVALID_TAG},
       {"INTEGER in a list of strings", "AsnRelation", "30 0B 02 01 01 02 01 00 30 03 02 01 41",
        INVALID_TAG},
@@ -148,11 +151,16 @@ TEST(Decoding, RefusesWithTheExactCode) {
   }
 }
 
-TEST(Decoding, NestedRecordFailsInItsOwnModule) {
+TEST(Decoding, NestedRecordFailsWithItsOwnCodeAndModule) {
   const auto reply = wireType("AsnSMSingleRsp").make();
   EXPECT_EQ(tryDecode(*reply, fromHex("30 04 30 02 04 00")),
             (Refusal{-100, kMissing, "UserManagerAsn"}));
   EXPECT_EQ(tryDecode(*reply, fromHex("30 02 04 00")).value().module, "DomainManagerAsn");
+
+  const std::string listOverrun =
+      fromHex("30 15 30 08 02 01 01 02 01 02 04 00 02 01 04 30 05 A1 01 02 01 02");
+  EXPECT_EQ(tryDecode(*wireType("AsnModifyDevSetMemberReq").make(), listOverrun),
+            (Refusal{-116, kDiscrepancy, "DomainManagerAsn"}));
 }
 
 TEST(Decoding, ListThatTravelsAlone) {

@@ -55,6 +55,10 @@ TEST(Ownership, AssignmentReplacesEverything) {
   auto target = decoded<AsnEmsIfCreateDevReq>(type.full);
   target = decoded<AsnEmsIfCreateDevReq>(type.least);
   EXPECT_EQ(encoded(target), fromHex(type.least));
+
+  auto id = decoded<AsnIntID>("30 03 02 01 07");
+  id = AsnIntID();
+  EXPECT_EQ(id.iID, 0);
 }
 
 TEST(Ownership, SelfAssignmentKeepsTheVeryObjects) {

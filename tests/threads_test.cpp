@@ -57,6 +57,18 @@ TEST(Threads, TextDumpsComeOutWhole) {
   expectWholeDumps(reply.lstErrInfo);
 }
 
+TEST(Threads, StreamMayItselfDumpAMessage) {
+  struct DumpingStream : YieldingStream {
+    int_type overflow(int_type character) override {
+      textOf(AsnIntID());  // Would never end if the print lock could not be taken twice.
+      return YieldingStream::overflow(character);
+    }
+  } stream;
+  std::ostream out(&stream);
+  out << AsnBatchRsp();
+  EXPECT_EQ(stream.text, textOf(AsnBatchRsp()));
+}
+
 TEST(Threads, StreamThatThrowsLeavesThePrintLockFree) {
   struct FullStream : std::streambuf {
   } full;

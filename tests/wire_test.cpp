@@ -1,6 +1,8 @@
 // Holds the table of every type against octets that an independent encoder made.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "support/invariants.h"
@@ -11,9 +13,20 @@ namespace tavo::test {
 namespace {
 
 TEST(Wire, FixtureHasEveryType) {
-  std::set<std::string> names;
-  for (const WireType& type : wireTypes()) names.insert(type.make()->typeName());
-  EXPECT_EQ(names.size(), 517U);
+  constexpr std::string_view kDeclaration = "  TAVO_SEQUENCE(";
+  std::set<std::string> declared;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(TAVO_SOURCES)) {
+    if (file.path().extension() != ".h") continue;
+    std::ifstream header(file.path());
+    for (std::string line; std::getline(header, line);) {
+      if (!line.starts_with(kDeclaration)) continue;
+      declared.insert(line.substr(kDeclaration.size(), line.find(')') - kDeclaration.size()));
+    }
+  }
+  for (const WireType& type : wireTypes()) {
+    EXPECT_EQ(declared.erase(type.make()->typeName()), 1U) << type.name;
+  }
+  EXPECT_EQ(declared, std::set<std::string>()) << "each of these needs a line in types.tsv";
 }
 
 TEST(Wire, BothValuesOfEveryTypeSurviveARoundTrip) {

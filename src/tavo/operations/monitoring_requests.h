@@ -22,7 +22,8 @@ class AsnMoniOperOneProcReport : public AsnType {
   AsnMoniOperOneProcReportSeqOf* lstDepProc;  ///< Optional.
 };
 
-/// Reports on several processes. No peer fixes the element type; the choice is ours.
+/// Reports on several processes.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnMoniProcsReport, AsnMoniOperOneProcReport);
 
 /// For AsnMoniOperOneProcReq::procList.
@@ -41,7 +42,7 @@ class AsnMoniOperOneProcReq : public AsnType {
 /// For AsnMoniUserID::lstServerName.
 TAVO_LIST(AsnMoniUserIDSeqOf, AsnOcts);
 
-/// Any request to the monitor that needs only the user, and perhaps some servers.
+/// A message that names a user, and perhaps some servers.
 class AsnMoniUserID : public AsnType {
  public:
   TAVO_SEQUENCE(AsnMoniUserID);

@@ -54,7 +54,8 @@ class AsnZoltScheduleQueryRsp : public AsnType {
   AsnOcts description;
 };
 
-/// The states of several tasks. No peer fixes the element type; the choice is ours.
+/// The states of several tasks.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnZoltScheduleQueryRspList, AsnZoltScheduleQueryRsp);
 
 /// Returns the state and the progress, and says of which task.
@@ -87,7 +88,8 @@ class AsnZoltScheduleOpRsp : public AsnType {
   AsnInt result;
 };
 
-/// How several schedules fared. No peer fixes the element type; the choice is ours.
+/// How several schedules fared.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnZoltScheduleOpRspList, AsnZoltScheduleOpRsp);
 
 }  // namespace tavo

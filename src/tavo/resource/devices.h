@@ -53,7 +53,7 @@ class AsnResIfAddDevMaintanceInfoReq : public AsnType {
   AsnResIfAddDevMaintanceInfoReqSeqOf aDevMaintenanceInfo;
 };
 
-/// Asks to delete the maintenance contacts within a range of their reserved value.
+/// Asks to delete several maintenance records. Which ones its numbers select is up to the receiver.
 class AsnBatchDelMaintanceInfoReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnBatchDelMaintanceInfoReq);

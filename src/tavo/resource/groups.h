@@ -130,7 +130,8 @@ class AsnBatchGetResGroupResp : public AsnType {
   AsnBatchGetResGroupRespSeqOf lstResGroup;
 };
 
-/// The groups that a notification is about. No peer fixes the element type; the choice is ours.
+/// The groups that a notification is about.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnNotifyResGroupList, AsnZoltResGroup);
 
 }  // namespace tavo

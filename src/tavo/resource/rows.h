@@ -79,7 +79,7 @@ class AsnResourceReq : public AsnType {
 /// Resources to add or delete together. Despite the name, a flat list.
 TAVO_LIST(AsnResourceTreeReq, AsnResourceReq);
 
-/// Announces news of one resource. Nothing answers it.
+/// A notification about one resource.
 class AsnResourceNotify : public AsnType {
  public:
   TAVO_SEQUENCE(AsnResourceNotify);
@@ -94,7 +94,8 @@ class AsnResourceNotify : public AsnType {
   AsnInt* userid;           ///< Optional.
 };
 
-/// Several resource notifications. No peer fixes the element type; the choice is ours.
+/// Several resource notifications.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnResourceNotifyList, AsnResourceNotify);
 
 }  // namespace tavo

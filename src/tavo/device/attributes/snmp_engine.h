@@ -26,11 +26,12 @@ class AsnEmsIfUpdateSnmpEngineIDReq : public AsnType {
   AsnOcts strEngineID;
 };
 
-/// Asks to reset several engine IDs. No peer fixes the element type; the choice is ours.
+/// Asks to reset several engine IDs.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnEmsIfResetSnmpEngineIDSeqReq, AsnEmsIfResetSnmpEngineIDReq);
 
-/// Asks to refresh the SNMP parameters of devices. No peer fixes the element type; the choice is
-/// ours.
+/// Asks to refresh the SNMP parameters of devices.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnTopoIfRefreshDevSnmpParaReq, AsnDevSnmpPara);
 
 }  // namespace tavo

@@ -58,11 +58,12 @@ class AsnUpdateDevZoneInfoReq : public AsnType {
   AsnEmsIfDevZoneInfo* oDevZonInfo;
 };
 
-/// The time zones of several devices. No peer fixes the element type; the choice is ours.
+/// The time zones of several devices.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnEmsIfDevZoneInfoLst, AsnEmsIfDevZoneInfo);
 
-/// Asks for the time zones of devices, by ID. Answered by AsnQueryDevZoneInfoRsp. No peer fixes the
-/// element type; the choice is ours.
+/// Asks for the time zones of devices, by ID. Answered by AsnQueryDevZoneInfoRsp.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnQueryDevZoneInfoReq, AsnInt);
 
 /// For AsnQueryDevZoneInfoRsp::oZonInfoLst.

@@ -24,7 +24,8 @@ class AsnBatchDeleteDeviceInfoReq : public AsnType {
   AsnIntIDList oDeviceInfo;  ///< Holds only their IDs.
 };
 
-/// Asks to create several devices. No peer fixes the element type; the choice is ours.
+/// Asks to create several devices.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnBatchCreateDevReq, AsnEmsIfCreateDevReq);
 
 }  // namespace tavo

@@ -36,8 +36,8 @@ class AsnDelDevReq : public AsnType {
   AsnOcts strDevName;
 };
 
-/// Asks to delete the devices at these addresses. No peer fixes the element type; the choice is
-/// ours.
+/// Asks to delete the devices at these addresses.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnTopoIfDelDevByIPAddrReq, AsnOcts);
 
 /// Asks to refresh what is known of a device.
@@ -52,8 +52,8 @@ class AsnRefreshDevReq : public AsnType {
   AsnOcts* strParentID;  ///< Optional.
 };
 
-/// Asks whether the devices with these IDs exist. Answered by AsnEmsIfCheckDevExistAck. No peer
-/// fixes the element type; the choice is ours.
+/// Asks whether the devices with these IDs exist. Answered by AsnEmsIfCheckDevExistAck.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnEmsIfCheckDevExistReq, AsnInt);
 
 /// For AsnDevExist::iExistFlag.

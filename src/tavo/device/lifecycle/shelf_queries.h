@@ -9,7 +9,7 @@
 
 namespace tavo {
 
-/// Any request about shelves that needs only the user.
+/// A request about shelves that names just the user.
 class AsnShelfReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnShelfReq);

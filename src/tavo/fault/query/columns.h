@@ -20,7 +20,7 @@ class AsnOtherToSvrQryAlmOptionalReq : public AsnType {
   AsnOtherToSvrQryAlmOptionalReqSeqOf* dbFieldNameList;  ///< Optional.
 };
 
-/// A named column with a number, a string, both or neither.
+/// One cell of a row. Its two values are optional, each regardless of the other.
 class AsnColumnValue : public AsnType {
  public:
   TAVO_SEQUENCE(AsnColumnValue);

@@ -42,7 +42,8 @@ class AsnAlarmIDGroupID : public AsnType {
   AsnInt lAlarmGroupID;
 };
 
-/// Several kinds of alarm. No peer fixes the element type; the choice is ours.
+/// Several kinds of alarm.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnAlarmIDGroupIDList, AsnAlarmIDGroupID);
 
 /// How many alarms there are of one kind.

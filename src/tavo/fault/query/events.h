@@ -10,7 +10,7 @@
 
 namespace tavo {
 
-/// A kind of alarm: its ID within a type of device.
+/// Names one alarm, by a type of device and an alarm ID.
 class AsnAlmKeyStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnAlmKeyStrc);
@@ -19,7 +19,7 @@ class AsnAlmKeyStrc : public AsnType {
   AsnInt sAlmID;
 };
 
-/// The kinds of alarm that a query asks for.
+/// The keys of the alarms that a query asks for.
 TAVO_LIST(AsnAlmKeyList, AsnAlmKeyStrc);
 
 /// For AsnAlmQryExtendCondition::lstStrExtFieldValue.

@@ -18,7 +18,8 @@ class AsnPekkNodeStatusStrc : public AsnType {
   AsnInt cNoRecoverAlmLevel;
 };
 
-/// The status of several nodes. No peer fixes the element type; the choice is ours.
+/// The status of several nodes.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnPekkSvrToEMSNodeStatusList, AsnPekkNodeStatusStrc);
 
 /// The topology service asks to refresh the status of the named resources.

@@ -42,7 +42,8 @@ class AsnNBOperateOnePairResultStrc : public AsnType {
   AsnInt lOperateResult;
 };
 
-/// How several alarms fared. No peer fixes the element type; the choice is ours.
+/// How several alarms fared.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnNBOperateOnePairResultStrcList, AsnNBOperateOnePairResultStrc);
 
 /// Asks to acknowledge each of these alarms by itself.
@@ -58,7 +59,7 @@ class AsnNBOneByOneAckAlmStrcReq : public AsnType {
 /// The IDs of objects on the map.
 TAVO_LIST(AsnTopoOIDList, AsnOcts);
 
-/// Another process asks to operate on alarms, named by serial number or by object.
+/// Another process asks to operate on alarms. It gives both serial numbers and objects.
 class AsnOtherOperateFaultStrcReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnOtherOperateFaultStrcReq);
@@ -93,7 +94,7 @@ class AsnSvrToOtherChkAlmRsp : public AsnType {
   AsnSvrToOtherChkAlmResultList chkResults;
 };
 
-/// Any message to or from the fault manager that needs only the user.
+/// A message that holds nothing but the ID of a user.
 class AsnPekkSUserID : public AsnType {
  public:
   TAVO_SEQUENCE(AsnPekkSUserID);

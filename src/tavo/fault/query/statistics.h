@@ -15,7 +15,8 @@ class AsnResOIDStru : public AsnType {
   AsnOcts strPara;
 };
 
-/// Names several resources. No peer fixes the element type; the choice is ours.
+/// Names several resources.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnResOIDList, AsnResOIDStru);
 
 /// The alarms of one resource, counted by severity.

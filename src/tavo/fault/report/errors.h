@@ -25,7 +25,8 @@ TAVO_LIST(AsnPekkSErrorSeqOf, AsnPekkSUnionError);
 /// For AsnPekkSError::errorList.
 TAVO_LIST(AsnPekkSErrorSeqOf1, AsnPekkSUnionError);
 
-/// The outcome that replies open with; it may list the items that succeeded and failed.
+/// How a request fared, as a field of several replies. It may list the items that succeeded and
+/// those that failed.
 class AsnPekkSError : public AsnType {
  public:
   TAVO_SEQUENCE(AsnPekkSError);

@@ -53,7 +53,8 @@ class AsnForwardFaultRptStrc : public AsnType {
   AsnInt rootCauseAlarmIndication;
 };
 
-/// Several forwarded alarms. No peer fixes the element type; the choice is ours.
+/// Several forwarded alarms.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnForwardFaultRptList, AsnForwardFaultRptStrc);
 
 /// Tells that a forwarded alarm has cleared.
@@ -71,7 +72,8 @@ class AsnForwardFaultRecoverRptStrc : public AsnType {
   AsnInt lResSubType;
 };
 
-/// Several forwarded recoveries. No peer fixes the element type; the choice is ours.
+/// Several forwarded recoveries.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnForwardFaultRecoverRptList, AsnForwardFaultRecoverRptStrc);
 
 }  // namespace tavo

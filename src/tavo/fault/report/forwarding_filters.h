@@ -23,7 +23,8 @@ class AsnOtherToFMRegisteEFDCondition : public AsnType {
   AsnInt* cEnableRule;  ///< Optional.
 };
 
-/// Several filters. No peer fixes the element type; the choice is ours.
+/// Several filters.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnOtherToFMRegisteEFDList, AsnOtherToFMRegisteEFDCondition);
 
 /// Tells whether the filter was registered.

@@ -60,7 +60,8 @@ class AsnOtherToSvrFaultRpt : public AsnType {
   AsnOtherToSvrFaultRptList* relaAlarm;  ///< Optional.
 };
 
-/// Several alarm reports. No peer fixes the element type; the choice is ours.
+/// Several alarm reports.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnOtherToSvrFaultRptReqList, AsnOtherToSvrFaultRpt);
 
 /// Tells how far the fault manager has got, and which alarms it has taken.

@@ -61,7 +61,8 @@ class AsnSvrToCltUpdateAddiInfo : public AsnType {
   AsnSvrToCltUpdateAddiInfoSeqOf addiInfoList;
 };
 
-/// Several such updates. No peer fixes the element type; the choice is ours.
+/// Several such updates.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnSvrToCltUpdateAddiInfoInform, AsnSvrToCltUpdateAddiInfo);
 
 }  // namespace tavo

@@ -57,7 +57,8 @@ class AsnSvrToOtherFaultStatusRpt : public AsnType {
   AsnOcts* strAckUserName;        ///< Optional.
 };
 
-/// Several status reports. No peer fixes the element type; the choice is ours.
+/// Several status reports.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnSvrToOtherFaultStatusList, AsnSvrToOtherFaultStatusRpt);
 
 }  // namespace tavo

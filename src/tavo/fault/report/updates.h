@@ -24,7 +24,8 @@ class AsnUpdateAlmAddiInfoStru : public AsnType {
   AsnUpdateAlmAddiInfoStruSeqOf1 addiInfoList;
 };
 
-/// Several such changes. No peer fixes the element type; the choice is ours.
+/// Several such changes.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnUpdateAlmAddiInfoList, AsnUpdateAlmAddiInfoStru);
 
 /// Selects the alarms to change. It uses tag [1] twice, once on each side of `res`, and peers
@@ -82,7 +83,8 @@ class AsnUpdateAlmRelationStruc : public AsnType {
   AsnInt ulRootSerial;
 };
 
-/// Several such relations. No peer fixes the element type; the choice is ours.
+/// Several such relations.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnUpdateAlmRelationList, AsnUpdateAlmRelationStruc);
 
 }  // namespace tavo

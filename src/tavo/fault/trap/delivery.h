@@ -18,7 +18,8 @@ class AsnAppToFaultRegistTrapStrc : public AsnType {
   AsnInt* lTrapID;  ///< Optional.
 };
 
-/// Several subscriptions. No peer fixes the element type; the choice is ours.
+/// Several subscriptions.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnAppToFaultRegistTrapList, AsnAppToFaultRegistTrapStrc);
 
 /// Tells whether the subscription was taken.

@@ -118,7 +118,8 @@ class AsnEmsToFaultGetDevTrapRevBindStrc : public AsnType {
   AsnOcts strTrapRevIP;
 };
 
-/// Returns the receiver of each device. No peer fixes the element type; the choice is ours.
+/// Returns the receiver of each device.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnEmsToFaultGetDevTrapRevBindRsp, AsnEmsToFaultGetDevTrapRevBindStrc);
 
 /// Tells the network management side to move a device from one receiver to another.

@@ -8,7 +8,7 @@
 
 namespace tavo {
 
-/// A span of time that may be open at either end.
+/// A span of time. Either end may be absent; what that means is up to the receiver.
 class ASNTimeRange : public AsnType {
  public:
   TAVO_SEQUENCE(ASNTimeRange);
@@ -29,7 +29,8 @@ class AsnFaultTimeRange : public AsnType {
 /// For AsnManuRecoverSyncReqStrc::addiInfoList.
 TAVO_LIST(AsnManuRecoverSyncReqStrcSeqOf, AsnAddiInfo);
 
-/// Passes on that an alarm was cleared by hand. Answered by AsnRecoverSyncRspStrc.
+/// Asks to synchronise the manual recovery of one alarm. Going by the names, AsnRecoverSyncRspStrc
+/// answers it.
 class AsnManuRecoverSyncReqStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnManuRecoverSyncReqStrc);
@@ -48,7 +49,8 @@ class AsnManuRecoverSyncReqStrc : public AsnType {
   AsnInt* lAlmGroupID;      ///< Optional.
 };
 
-/// Several alarms that were cleared by hand. No peer fixes the element type; the choice is ours.
+/// Several such requests.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnManuRecoverSyncReqList, AsnManuRecoverSyncReqStrc);
 
 /// For AsnRecoverSyncRspStrc::lSerialNos.
@@ -74,7 +76,8 @@ class AsnFaultToEmsSynDevAlarmStrc : public AsnType {
   ASNTimeRange* synTimeRange;  ///< Optional.
 };
 
-/// Several such requests. No peer fixes the element type; the choice is ours.
+/// Several such requests.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnFaultToEmsSynDevAlarmLst, AsnFaultToEmsSynDevAlarmStrc);
 
 /// For AsnTavoCltToSvrExecAlmSyncStruct::lstTopoOID.

@@ -50,7 +50,8 @@ TAVO_LIST(ASNULList, AsnInt);
 /// Strings of any kind, mostly object IDs.
 TAVO_LIST(ASNSTRINGS, AsnOcts);
 
-/// Numbers. No peer fixes the element type; the choice is ours.
+/// Numbers.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(ASNUSList, AsnInt);
 
 }  // namespace tavo

@@ -18,7 +18,7 @@ class UserAndPass : public AsnType {
   AsnOcts password;  ///< Secret.
 };
 
-/// Lets a user or group manage one resource.
+/// One resource that a user may manage.
 class ManagableAuthorityID : public AsnType {
  public:
   TAVO_SEQUENCE(ManagableAuthorityID);

@@ -21,7 +21,7 @@ class HourMinuteSegment : public AsnType {
 /// All the spans in which a user may log in.
 TAVO_LIST(ValidHourMinuteSegmentList, HourMinuteSegment);
 
-/// A workstation that a user may log in from. Despite the name, a single entry.
+/// The address of a workstation and a note on where it is. Despite the name, a single entry.
 class AddressControlList : public AsnType {
  public:
   TAVO_SEQUENCE(AddressControlList);

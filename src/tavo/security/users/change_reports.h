@@ -1,4 +1,4 @@
-// Announcements of security management. Nothing answers them.
+// Announcements of security management.
 #ifndef TAVO_SECURITY_USERS_CHANGE_REPORTS_H
 #define TAVO_SECURITY_USERS_CHANGE_REPORTS_H
 

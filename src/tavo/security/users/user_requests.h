@@ -39,7 +39,7 @@ class CreateUserRsp : public AsnType {
   SMResultRsp* result;
 };
 
-/// Asks to change whatever of a user is present. It has no reply of its own.
+/// Asks to change a user. It has no reply type of its own.
 class ModifyUserReq : public AsnType {
  public:
   TAVO_SEQUENCE(ModifyUserReq);

@@ -50,7 +50,7 @@ class AsnEmsIfDeleteLinkAttrReq : public AsnType {
 /// For AsnEmsIfUpdateLinkByEndpointAndClassReq::lstAttr.
 TAVO_LIST(AsnEmsIfUpdateLinkByEndpointAndClassReqSeqOf, AsnTopoObjAttrTab);
 
-/// Asks to change the link between two objects, without knowing its ID.
+/// Asks to change a link, which it names by the objects at its ends and perhaps by its class.
 class AsnEmsIfUpdateLinkByEndpointAndClassReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnEmsIfUpdateLinkByEndpointAndClassReq);
@@ -62,7 +62,7 @@ class AsnEmsIfUpdateLinkByEndpointAndClassReq : public AsnType {
   AsnEmsIfUpdateLinkByEndpointAndClassReqSeqOf* lstAttr;  ///< Optional.
 };
 
-/// Asks for link ports on behalf of a process. Answered by AsnEmsIfGetLinkPortsResp.
+/// Asks for link ports, and gives a process ID. Answered by AsnEmsIfGetLinkPortsResp.
 class AsnEmsIfGetLinkPortsReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnEmsIfGetLinkPortsReq);
@@ -73,7 +73,7 @@ class AsnEmsIfGetLinkPortsReq : public AsnType {
 /// For AsnEmsIfGetLinkPortsResp::oLinkPortSet.
 TAVO_LIST(AsnEmsIfGetLinkPortsRespSeqOf, AsnLinkPort);
 
-/// Returns one page of link ports.
+/// Returns link ports, with a sequence number and a total.
 class AsnEmsIfGetLinkPortsResp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnEmsIfGetLinkPortsResp);

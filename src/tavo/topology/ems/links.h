@@ -1,4 +1,4 @@
-// The element-management side's requests about links.
+// Requests and replies about links, of the element-management and the topology interface.
 #ifndef TAVO_TOPOLOGY_EMS_LINKS_H
 #define TAVO_TOPOLOGY_EMS_LINKS_H
 
@@ -61,7 +61,7 @@ class AsnEmsIfGetPhyLinkByObjIDReq : public AsnType {
   AsnInt* iViewID;   ///< Optional.
 };
 
-/// A request about links that needs no argument.
+/// A request about links, with just a reserved number.
 class AsnEmsIfLinkReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnEmsIfLinkReq);

@@ -1,4 +1,4 @@
-// Moving objects from one place on the map to another.
+// The message that relocates nodes, submaps and display links.
 #ifndef TAVO_TOPOLOGY_EMS_MOVES_H
 #define TAVO_TOPOLOGY_EMS_MOVES_H
 
@@ -33,8 +33,7 @@ TAVO_LIST(AsnTopoIfMoveObjectsSeqOf4, AsnSubmapTab);
 /// For AsnTopoIfMoveObjects::oDstDispLinkSet.
 TAVO_LIST(AsnTopoIfMoveObjectsSeqOf5, AsnDispLinkTab);
 
-/// One page of a move: references to the objects where they were, and their rows where they are
-/// now.
+/// A move of objects: references to them at the source, and their rows at the destination.
 class AsnTopoIfMoveObjects : public AsnType {
  public:
   TAVO_SEQUENCE(AsnTopoIfMoveObjects);

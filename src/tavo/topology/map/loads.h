@@ -83,7 +83,8 @@ class AsnMapIfLoadLinksAck : public AsnType {
   AsnMapIfLoadLinksAckSeqOf oLinkSet;
 };
 
-/// Returns the links of a device. No peer fixes the element type; the choice is ours.
+/// Returns the links of a device.
+/// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnMapIfLoadLinksByDevIDAck, AsnLinkTab);
 
 }  // namespace tavo

@@ -31,8 +31,9 @@ class AsnMapIfRefreshDeletePhyLinkReq : public AsnType {
   AsnLinkTab* oLink;
 };
 
-/// Asks for the links with these IDs. No peer fixes the element type; the choice is ours.
-TAVO_LIST(AsnMapIfQueryLinkByIDReq, AsnInt);
+/// Asks for the links with these IDs.
+/// The element type is inferred from the name: check it against the peer.
+TAVO_LIST(AsnMapIfQueryLinkByIDReq, AsnOcts);
 
 }  // namespace tavo
 

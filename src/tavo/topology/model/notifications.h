@@ -1,4 +1,4 @@
-// Announcements of changes to the map. Nothing answers them.
+// Announcements of changes to the map.
 #ifndef TAVO_TOPOLOGY_MODEL_NOTIFICATIONS_H
 #define TAVO_TOPOLOGY_MODEL_NOTIFICATIONS_H
 

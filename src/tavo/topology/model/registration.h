@@ -80,7 +80,7 @@ class AsnTMTypeInfo : public AsnType {
   AsnTMTypeInfoSeqOf* lstFeatureInfoTab;  ///< Optional.
 };
 
-/// The value that a user gave one attribute of an object.
+/// The value of one attribute of an object, with the ID of a user.
 class AsnTopoObjAttrTab : public AsnType {
  public:
   TAVO_SEQUENCE(AsnTopoObjAttrTab);

@@ -16,6 +16,7 @@ int main() {
   tavo::AsnLen size = 0;
   if (!request.BEncPdu(out, size)) return 1;
   std::string octets(size, '\0');
+  out.ResetMode();  // Rewinds it.
   out.GetSeg(octets.data(), static_cast<long>(size));
   std::cout << "Encoded " << size << " octets.\n";
 

@@ -16,15 +16,17 @@
 /// - `Init` sets the pointers as in a new record. It deletes nothing, so call `Clear` first.
 /// - Copying, assignment and `Clone` are deep. Either side of an assignment may own the other.
 ///
-/// **Encoding** puts the value in front of what the buffer holds.
+/// **Encoding** puts the value in front of all that the buffer holds. Rewind it before reading.
 /// - `BEnc` writes the whole value, `BEncContent` only its fields; both return the octets
-///   written. If a mandatory record is absent they write nothing and throw a `CSM_Exception*`.
+///   written. If a mandatory record is absent, or the buffer begins with a stream or a file, they
+///   write nothing and throw a `CSM_Exception*`.
 /// - `BEncPdu` returns 1, or 0 where `BEnc` would throw that.
 ///
 /// **Decoding** replaces the value, and reads no further than its end unless it fails.
 /// - `BDec` reads the whole value, `BDecContent` only its fields; both add the octets read to the
 ///   count. They refuse bad input with a `CSM_Exception*` and leave the record partly filled.
-/// - `BDecPdu` sets the count and returns 1, or returns 0 on any failure. It never throws.
+/// - `BDecPdu` sets the count and returns 1, or returns 0 on any failure. Only the cancellation of
+///   its thread passes through it.
 ///
 /// **Dumps** show a mask in place of each secret field. `Print`, also reached by `<<`, holds one
 /// process-wide lock, so that the dumps of two threads do not mix; `PrintXML` takes no lock.

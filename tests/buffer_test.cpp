@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <random>
@@ -63,9 +64,10 @@ class BufferWalk {
   std::size_t below(std::size_t limit) { return random_() % limit; }
 
   /// Most are small, some fill several blocks, and no two are alike.
-  AsnSubmapID message() {
+  AsnSubmapID message(std::size_t mostFiller = 40) {
     AsnSubmapID id;
-    const std::string filler(below(below(3) == 0 ? 13000 : 40), static_cast<char>('a' + below(26)));
+    if (below(3) == 0) mostFiller = std::max<std::size_t>(mostFiller, 13000);
+    const std::string filler(below(mostFiller), static_cast<char>('a' + below(26)));
     id.strSubmapID = (std::to_string(++serial_) + filler).c_str();
     return id;
   }
@@ -82,13 +84,15 @@ class BufferWalk {
     }
   }
 
+  /// As a server does with each message that it receives, now and then a large one.
   void empty() {
     buffer_->ResetMode(std::ios_base::out);
     held_.clear();
     next_ = 0;
-    if (below(2) == 0) return;
-    held_.push_front(encoded(message()));  // As a server does with what it has received.
+    if (below(3) == 0) return;
+    held_.push_front(encoded(message(below(8) == 0 ? 400000 : 40)));
     buffer_->PutSegRvs(held_.front().data(), held_.front().size());
+    if (below(2) == 0) rewind();
   }
 
   void rewind() {
@@ -168,11 +172,22 @@ TEST(Buffer, HoldsItsMessagesWhateverItsPast) {
 }
 
 TEST(Buffer, KeepsNoBlocksThatItsMessagesDoNotNeed) {
-  AsnBuf buffer;
-  manyBlocksOfStrings().BEnc(buffer);
-  buffer.ResetMode(std::ios_base::out);
-  AsnIntID().BEnc(buffer);
-  EXPECT_EQ(buffer.deck().size(), 1U);
+  const std::string large = encoded(manyBlocksOfStrings());
+  const std::string small = encoded(decoded<AsnIntID>("30 03 02 01 07"));
+  AsnBuf sent;
+  manyBlocksOfStrings().BEnc(sent);
+  sent.ResetMode(std::ios_base::out);
+  AsnIntID().BEnc(sent);
+  EXPECT_EQ(sent.deck().size(), 1U);
+
+  AsnBuf received;
+  received.PutSegRvs(large.data(), large.size());
+  received.ResetMode(std::ios_base::out);
+  received.PutSegRvs(small.data(), small.size());
+  received.ResetMode();
+  AsnLen count = 0;
+  EXPECT_EQ(AsnIntID().BDecPdu(received, count), 1);
+  EXPECT_EQ(received.deck().size(), 1U);
 }
 
 TEST(Buffer, LargeMessageMatchesTheRuntimesOwnEncoding) {

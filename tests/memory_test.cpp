@@ -79,6 +79,29 @@ TEST(Memory, PduMembersLeakNoRefusal) {
   EXPECT_EQ(successes, 0);
 }
 
+TEST(Memory, FailedEncodingLeavesTheBufferAsItWas) {
+  ASNSTRINGS strings;  // Several blocks long.
+  for (int size = 0; size < 600; ++size) strings.emplace_back(repeated("x", size).c_str());
+  const std::string held = encoded(decoded<AsnIntID>("30 03 02 01 07"));
+  for (long allocation = 0;; ++allocation) {
+    AsnBuf buffer = bufferOf(held);
+    AsnLen count = 0;
+    heap.untilFailure = allocation;
+    const bool accepted = strings.BEncPdu(buffer, count);
+    const bool failed = heap.untilFailure < 0;
+    heap.untilFailure = -1;
+    buffer.ResetMode();
+    if (!failed) {
+      EXPECT_TRUE(accepted);
+      EXPECT_EQ(drain(buffer), encoded(strings) + held);
+      EXPECT_GT(allocation, 2);
+      return;
+    }
+    EXPECT_FALSE(accepted) << "when allocation " << allocation << " fails";
+    EXPECT_EQ(drain(buffer), held) << "when allocation " << allocation << " fails";
+  }
+}
+
 /// The octets that decoding asks the heap for.
 std::size_t costOfDecoding(const char* typeName, const std::string& octets) {
   const auto value = wireType(typeName).make();

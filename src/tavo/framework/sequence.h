@@ -19,8 +19,8 @@
 /// **Encoding** puts the value in front of all that the buffer holds. Rewind it before reading.
 /// - `BEnc` writes the whole value, `BEncContent` only its fields; both return the octets
 ///   written. If a mandatory record is absent, or the buffer begins with a stream or a file, they
-///   write nothing and throw a `CSM_Exception*`.
-/// - `BEncPdu` returns 1, or 0 where `BEnc` would throw that.
+///   throw a `CSM_Exception*`. Whatever they throw, a `std::bad_alloc` too, nothing is written.
+/// - `BEncPdu` returns 1, or 0 where `BEnc` would throw.
 ///
 /// **Decoding** replaces the value, and reads no further than its end unless it fails.
 /// - `BDec` reads the whole value, `BDecContent` only its fields; both add the octets read to the

@@ -1,12 +1,18 @@
 #include "tavo/framework/engine/blocks.h"
 
+#include <algorithm>
+
 namespace tavo::detail {
 namespace {
 
-// The public ways to change the current block either visit every block, or fail on an empty one.
-struct Cursor : AsnBuf {
-  static SNACC::Deck::iterator& of(const AsnBuf& buffer) {
-    return const_cast<AsnBuf&>(buffer).*(&Cursor::m_card);  // The member is mutable.
+// Both members are mutable, and the runtime's own const functions change them too. Its public ways
+// to do so either visit every block, or fail on an empty one.
+struct Inside : AsnBuf {
+  static SNACC::Deck& blocksOf(const AsnBuf& buffer) {
+    return const_cast<AsnBuf&>(buffer).*(&Inside::m_deck);
+  }
+  static SNACC::Deck::iterator& currentOf(const AsnBuf& buffer) {
+    return const_cast<AsnBuf&>(buffer).*(&Inside::m_card);
   }
 };
 
@@ -20,34 +26,58 @@ bool isEmpty(SNACC::Card* block) {
   return memory != nullptr && memory->pcount() == 0;
 }
 
+SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, SNACC::Deck::iterator from) {
+  return std::find_if_not(from, blocks.end(), isEmpty);
+}
+
+// Empty blocks stay until they are freed, and each later call of the runtime visits them again.
+SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, SNACC::Deck::iterator first,
+                                 SNACC::Deck::iterator end) {
+  std::for_each(first, end, [](SNACC::Card* block) { delete block; });
+  return blocks.erase(first, end);
+}
+
 }  // namespace
 
 std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* finished) {
-  const SNACC::Deck& blocks = buffer.deck();
-  SNACC::Deck::iterator& current = Cursor::of(buffer);
+  SNACC::Deck& blocks = Inside::blocksOf(buffer);
+  SNACC::Deck::iterator& current = Inside::currentOf(buffer);
   if (blocks.empty() || current == blocks.end()) return nullptr;
-  for (; (*current)->rdbuf() == finished || isEmpty(*current); ++current) {
-    if (*current == blocks.back()) return nullptr;  // Past it, the runtime's own writing crashes.
+  if ((*current)->rdbuf() == finished) {
+    if (*current == blocks.back()) return nullptr;
+    ++current;
   }
-  return (*current)->rdbuf();
+  SNACC::Deck::iterator next = firstWithOctets(blocks, current);
+  if (next == blocks.end()) --next;  // Past the last block, the runtime's own writing crashes.
+  current = freeBlocks(blocks, current, next);
+  return isEmpty(*current) ? nullptr : (*current)->rdbuf();
 }
 
-bool prepareToPrepend(AsnBuf& buffer) {
-  const SNACC::Deck& blocks = buffer.deck();
-  if (blocks.empty()) return true;
-  std::size_t unused = 0;
-  while (unused + 1 < blocks.size() && isEmpty(blocks[unused])) ++unused;
-  if (memoryOf(blocks[unused]) == nullptr) return false;
+bool canPrepend(const AsnBuf& buffer) {
+  SNACC::Deck& blocks = Inside::blocksOf(buffer);
+  const SNACC::Deck::iterator first = firstWithOctets(blocks, blocks.begin());
+  return first == blocks.end() || memoryOf(*first) != nullptr;
+}
 
-  SNACC::Deck::iterator& current = Cursor::of(buffer);
-  current += blocks.begin() - current;
-  // Unused blocks go, or every later message would search them again. Splicing in nothing deletes
-  // the current block if it is empty, and makes the next one current.
-  for (; unused != 0; --unused) {
-    AsnBuf nothing;
-    buffer.splice(nothing);
-  }
-  return true;
+void NewBlocks::add(std::string_view octets) {
+  if (octets.empty()) return;
+  auto memory = std::make_unique<SNACC::AsnRvsBuf>(octets.data(), octets.size());
+  auto block = std::make_unique<SNACC::Card>(memory.get());
+  memory.release();  // The block owns it.
+  blocks_.push_back(std::move(block));
+}
+
+void NewBlocks::attachInFrontOf(AsnBuf& buffer) {
+  if (blocks_.empty()) return;
+  SNACC::Deck& blocks = Inside::blocksOf(buffer);
+  const auto count = static_cast<std::ptrdiff_t>(blocks_.size());
+  blocks.insert(blocks.begin(), blocks_.size(), nullptr);  // All places, or none if it throws.
+  std::transform(blocks_.begin(), blocks_.end(), blocks.begin(),
+                 [](std::unique_ptr<SNACC::Card>& block) { return block.release(); });
+  blocks_.clear();
+  const SNACC::Deck::iterator behind = blocks.begin() + count;
+  freeBlocks(blocks, behind, firstWithOctets(blocks, behind));
+  Inside::currentOf(buffer) = blocks.begin();
 }
 
 }  // namespace tavo::detail

@@ -3,19 +3,36 @@
 #ifndef TAVO_FRAMEWORK_ENGINE_BLOCKS_H
 #define TAVO_FRAMEWORK_ENGINE_BLOCKS_H
 
+#include <memory>
 #include <streambuf>
+#include <string_view>
+#include <vector>
 
 #include "tavo/framework/runtime.h"
 
 namespace tavo::detail {
 
 /// Moves `buffer` on to the block to read after `finished`, which is null at first. Returns that
-/// block, or null at the end of the data.
+/// block, or null at the end of the data. Frees the empty blocks that it steps over.
 std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* finished);
 
-/// Has `PutSegRvs` write in front of all that `buffer` holds. Returns false, and changes nothing,
-/// if that begins with a stream or a file: those append, and could not take back half a message.
-[[nodiscard]] bool prepareToPrepend(AsnBuf& buffer);
+/// Whether an encoding can go in front of all that `buffer` holds. Not if that begins with a stream
+/// or a file: those append, and could not take back half a message.
+bool canPrepend(const AsnBuf& buffer);
+
+/// Blocks of memory that hold one message, in reading order, until a buffer takes them.
+class NewBlocks {
+ public:
+  /// Appends a copy of `octets`.
+  void add(std::string_view octets);
+
+  /// Puts them all in front of what `buffer` holds, which `canPrepend` must allow, and makes the
+  /// first current; or, if that throws, leaves the buffer as it was. Frees the empty blocks behind.
+  void attachInFrontOf(AsnBuf& buffer);
+
+ private:
+  std::vector<std::unique_ptr<SNACC::Card>> blocks_;
+};
 
 }  // namespace tavo::detail
 

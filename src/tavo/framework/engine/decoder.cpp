@@ -1,6 +1,5 @@
 // Decodes BER into records and lists. The order of its checks decides which code a bad message
 // gets, so it is part of the interface.
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -210,16 +209,7 @@ void decode(const Type& type, AsnType& value, const AsnBuf& buffer, AsnLen& coun
 
 bool decodePdu(AsnType& value, const AsnBuf& buffer, AsnLen& count) {
   count = 0;
-  try {
-    value.BDec(buffer, count);
-    return true;
-  } catch (CSM_Exception* refusal) {
-    delete refusal;
-    return false;
-  } catch (...) {
-    if (!std::current_exception()) throw;  // No C++ exception: the thread is being cancelled.
-    return false;
-  }
+  return completes([&] { value.BDec(buffer, count); });
 }
 
 }  // namespace tavo::detail

@@ -67,15 +67,7 @@ AsnLen encode(const Type& type, const AsnType& value, AsnBuf& buffer) {
 
 bool encodePdu(const AsnType& value, AsnBuf& buffer, AsnLen& count) {
   count = 0;
-  try {
-    count = value.BEnc(buffer);
-    return true;
-  } catch (CSM_Exception* refusal) {
-    delete refusal;
-    return false;
-  } catch (const SNACC::SnaccException&) {  // From a caller's override of BEnc.
-    return false;
-  }
+  return completes([&] { count = value.BEnc(buffer); });
 }
 
 }  // namespace tavo::detail

@@ -3,6 +3,9 @@
 #ifndef TAVO_FRAMEWORK_ENGINE_FAILURE_H
 #define TAVO_FRAMEWORK_ENGINE_FAILURE_H
 
+#include <exception>
+
+#include "tavo/framework/exception.h"
 #include "tavo/framework/type.h"
 
 namespace tavo::detail {
@@ -19,6 +22,22 @@ namespace tavo::detail {
 [[noreturn]] void refuseOutOfBounds(const Type& type, const char* message);
 [[noreturn]] void refuseAbsentRecord(const RecordType& type, const Field& field);
 [[noreturn]] void refuseStreamOrFile(const Type& type);
+
+/// Runs `action`, and returns whether it ended without an exception. Whatever it throws is caught,
+/// and a refusal deleted; only the cancellation of the thread, which is no C++ exception, passes.
+template <class Action>
+bool completes(const Action& action) {
+  try {
+    action();
+    return true;
+  } catch (CSM_Exception* refusal) {
+    delete refusal;
+    return false;
+  } catch (...) {
+    if (!std::current_exception()) throw;
+    return false;
+  }
+}
 
 }  // namespace tavo::detail
 

@@ -13,9 +13,11 @@ constexpr std::size_t kBlockSize = std::size_t{32} * 1024;
 }  // namespace
 
 AsnLen Writer::deliver(AsnBuf& buffer, const Type& message) const {
-  if (!prepareToPrepend(buffer)) refuseStreamOrFile(message);
-  for (const std::string_view octets : full_) buffer.PutSegRvs(octets.data(), octets.size());
-  if (front_ != end_) buffer.PutSegRvs(front_, static_cast<std::size_t>(end_ - front_));
+  if (!canPrepend(buffer)) refuseStreamOrFile(message);
+  NewBlocks blocks;
+  blocks.add({front_, end_});
+  for (auto octets = full_.rbegin(); octets != full_.rend(); ++octets) blocks.add(*octets);
+  blocks.attachInFrontOf(buffer);
   return size();
 }
 

@@ -46,8 +46,8 @@ class Writer {
     }
   }
 
-  /// Puts the encoding in front of what `buffer` holds, and returns its size. A stream or a file is
-  /// refused in the name of `message`.
+  /// Puts the encoding in front of what `buffer` holds, and returns its size: all of it, or nothing
+  /// if it throws. A stream or a file is refused in the name of `message`.
   AsnLen deliver(AsnBuf& buffer, const Type& message) const;
 
  private:

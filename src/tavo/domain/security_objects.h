@@ -1,4 +1,4 @@
-// The objects that rights are granted on, and queries of the domain. Module DomainManagerAsn.
+// Security objects, and queries of the domain. Module DomainManagerAsn.
 #ifndef TAVO_DOMAIN_SECURITY_OBJECTS_H
 #define TAVO_DOMAIN_SECURITY_OBJECTS_H
 
@@ -8,7 +8,7 @@
 
 namespace tavo {
 
-/// Identifies an object that security management guards.
+/// One security object: a type, a class name and an ID.
 class AsnSecurityObject : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSecurityObject);
@@ -21,7 +21,7 @@ class AsnSecurityObject : public AsnType {
 /// The objects that a request is about.
 TAVO_LIST(AsnSecurityObjectList, AsnSecurityObject);
 
-/// Hands over several security objects. What to do with them is agreed outside the message.
+/// Carries a list of security objects. The message does not say what is to be done with them.
 class AsnBulkSOReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnBulkSOReq);
@@ -30,7 +30,8 @@ class AsnBulkSOReq : public AsnType {
   AsnSecurityObjectList lstSO;
 };
 
-/// Answers with the outcome for the whole, and perhaps one for each object.
+/// A reply: one outcome, and optionally a list of further outcomes. Which request it answers is
+/// agreed outside the library.
 class AsnSMSingleRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSMSingleRsp);
@@ -39,7 +40,7 @@ class AsnSMSingleRsp : public AsnType {
   AsnSMResultList* delResult;  ///< Optional.
 };
 
-/// Asks for security objects.
+/// A query: a query type and a text argument.
 class AsnQuerySOReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnQuerySOReq);
@@ -49,7 +50,7 @@ class AsnQuerySOReq : public AsnType {
   AsnOcts param;
 };
 
-/// Asks a question of the domain; on the wire the same as AsnQuerySOReq.
+/// A query: a query type and a condition; on the wire the same as AsnQuerySOReq.
 class AsnQueryReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnQueryReq);

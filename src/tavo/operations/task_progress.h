@@ -36,11 +36,11 @@ class AsnZoltParallelTaskProgressReport : public AsnType {
   AsnInt* additionalID;  ///< Optional.
 };
 
-/// How far each subtask has got.
+/// How far subtasks have got.
 TAVO_LIST(AsnZoltParallelTaskProgressReportList, AsnZoltParallelTaskProgressReport);
 
-/// Asks for a task's script data in a directory, which the receiver must vet. Answered by
-/// AsnZoltScriptDataRsp.
+/// A script-data request for a task. It names a directory, which the receiver must vet. Answered
+/// by AsnZoltScriptDataRsp.
 class AsnZoltScriptDataReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnZoltScriptDataReq);
@@ -53,7 +53,7 @@ class AsnZoltScriptDataReq : public AsnType {
   AsnMap addiPara;
 };
 
-/// Returns the outcome for the whole and one for each file.
+/// Returns an outcome, and a list of outcomes for files.
 class AsnZoltScriptDataRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnZoltScriptDataRsp);

@@ -91,7 +91,8 @@ TAVO_LIST(AsnResIfQueryResByAttrReqSeqOf1, AsnInt);
 /// For AsnResIfQueryResByAttrReq::aResAttrTab.
 TAVO_LIST(AsnResIfQueryResByAttrReqSeqOf2, AsnResAttrTab);
 
-/// Searches one main type for resources, by subtype and attribute value.
+/// Queries resources of one main type. It may add lists of attribute IDs, subtype IDs and attribute
+/// values; what each list selects is not fixed.
 class AsnResIfQueryResByAttrReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnResIfQueryResByAttrReq);

@@ -21,7 +21,7 @@ class AsnLogicQueryRelatedResReq : public AsnType {
 /// For AsnBatchLogicResourceReq::aResInfo.
 TAVO_LIST(AsnBatchLogicResourceReqSeqOf, AsnResourceReq);
 
-/// Hands over a batch of logical resources with their attributes.
+/// Carries a list of resources with their attributes.
 class AsnBatchLogicResourceReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnBatchLogicResourceReq);
@@ -92,7 +92,7 @@ class AsnLogicQueryResourceRsp : public AsnType {
 /// For AsnBatchGetResInfoRsp::resinfo.
 TAVO_LIST(AsnBatchGetResInfoRspSeqOf, AsnResourceTabEx);
 
-/// Returns a row of attributes for each resource asked for.
+/// Returns attribute rows of the resources asked for.
 class AsnBatchGetResInfoRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnBatchGetResInfoRsp);

@@ -6,7 +6,7 @@
 
 namespace tavo {
 
-/// Any choice of a device's SSL settings.
+/// A device's SSL settings, each of which may be left out.
 class AsnSSLPara : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSSLPara);

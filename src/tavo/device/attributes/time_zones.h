@@ -62,8 +62,9 @@ class AsnUpdateDevZoneInfoReq : public AsnType {
 /// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnEmsIfDevZoneInfoLst, AsnEmsIfDevZoneInfo);
 
-/// Asks for the time zones of devices, by ID. Answered by AsnQueryDevZoneInfoRsp.
-/// The element type is inferred from the name: check it against the peer.
+/// The query that AsnQueryDevZoneInfoRsp answers.
+/// The element type is inferred from that answer, which gives time zones by device ID: check it
+/// against the peer.
 TAVO_LIST(AsnQueryDevZoneInfoReq, AsnInt);
 
 /// For AsnQueryDevZoneInfoRsp::oZonInfoLst.

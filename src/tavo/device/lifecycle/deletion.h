@@ -36,8 +36,9 @@ class AsnDelDevReq : public AsnType {
   AsnOcts strDevName;
 };
 
-/// Asks to delete the devices at these addresses.
-/// The element type is inferred from the name: check it against the peer.
+/// Going by its name, asks to delete devices by their IP addresses.
+/// The element type is inferred from the name and from the device records, which hold IP addresses
+/// as strings: check it against the peer.
 TAVO_LIST(AsnTopoIfDelDevByIPAddrReq, AsnOcts);
 
 /// Asks to refresh what is known of a device.
@@ -52,8 +53,9 @@ class AsnRefreshDevReq : public AsnType {
   AsnOcts* strParentID;  ///< Optional.
 };
 
-/// Asks whether the devices with these IDs exist. Answered by AsnEmsIfCheckDevExistAck.
-/// The element type is inferred from the name: check it against the peer.
+/// Going by the names, the existence check that AsnEmsIfCheckDevExistAck answers.
+/// The element type is inferred from that answer, which gives a flag for each device ID: check it
+/// against the peer.
 TAVO_LIST(AsnEmsIfCheckDevExistReq, AsnInt);
 
 /// For AsnDevExist::iExistFlag.

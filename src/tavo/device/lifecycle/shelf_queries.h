@@ -57,7 +57,7 @@ class AsnObtainShelfDevRsp : public AsnType {
 /// For AsnShelfStaticInfo::aResAttrTab.
 TAVO_LIST(AsnShelfStaticInfoSeqOf, AsnResAttrTab);
 
-/// The attributes that all shelves of a type share.
+/// A shelf type, perhaps with a list of attribute values.
 class AsnShelfStaticInfo : public AsnType {
  public:
   TAVO_SEQUENCE(AsnShelfStaticInfo);
@@ -69,7 +69,7 @@ class AsnShelfStaticInfo : public AsnType {
 /// For AsnShelfStaticInfoRsp::shelfInfoLst.
 TAVO_LIST(AsnShelfStaticInfoRspSeqOf, AsnShelfStaticInfo);
 
-/// Returns the attributes of each type of shelf.
+/// Returns a result, and perhaps a list of shelf types with their attribute values.
 class AsnShelfStaticInfoRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnShelfStaticInfoRsp);

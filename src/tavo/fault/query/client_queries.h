@@ -9,7 +9,8 @@
 
 namespace tavo {
 
-/// Asks for more alarms for a window, by index. Answered by AsnSvrToCltQryRespStruct.
+/// A client's query for one of its windows, with a list of indexes. Answered by
+/// AsnSvrToCltQryRespStruct.
 class AsnCltToSvrSuperaddQryReqStruct : public AsnType {
  public:
   TAVO_SEQUENCE(AsnCltToSvrSuperaddQryReqStruct);
@@ -19,7 +20,7 @@ class AsnCltToSvrSuperaddQryReqStruct : public AsnType {
   ASNULList lstIndex;
 };
 
-/// Returns a page of alarms to the window that asked.
+/// Answers a client's query: alarm records as sent to clients, with a matched index and a total.
 class AsnSvrToCltQryRespStruct : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSvrToCltQryRespStruct);
@@ -31,7 +32,7 @@ class AsnSvrToCltQryRespStruct : public AsnType {
   AsnSvrToCltFaultRptList lstItem;
 };
 
-/// Asks for all function types. Answered by AsnSvrToCltFuncTypeQryResultStruct.
+/// Asks for the catalogue of function types. Answered by AsnSvrToCltFuncTypeQryResultStruct.
 class AsnCltToSvrFuncTypeQryReqStruct : public AsnType {
  public:
   TAVO_SEQUENCE(AsnCltToSvrFuncTypeQryReqStruct);

@@ -1,4 +1,4 @@
-// Querying the fault manager for chosen columns of alarms.
+// A query for alarms whose answer comes as rows of named column values.
 #ifndef TAVO_FAULT_QUERY_COLUMNS_H
 #define TAVO_FAULT_QUERY_COLUMNS_H
 
@@ -10,8 +10,8 @@ namespace tavo {
 /// For AsnOtherToSvrQryAlmOptionalReq::dbFieldNameList.
 TAVO_LIST(AsnOtherToSvrQryAlmOptionalReqSeqOf, AsnOcts);
 
-/// Asks for some columns of the alarms that match. Answered by one AsnOtherToSvrQryAlmOptionalRsp
-/// or more.
+/// A query for alarms, with an optional condition and an optional list of database field names.
+/// Answered by AsnOtherToSvrQryAlmOptionalRsp, in numbered frames.
 class AsnOtherToSvrQryAlmOptionalReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnOtherToSvrQryAlmOptionalReq);
@@ -33,7 +33,7 @@ class AsnColumnValue : public AsnType {
 /// For AsnOptionQryRespStrc::lstColumnValue.
 TAVO_LIST(AsnOptionQryRespStrcSeqOf, AsnColumnValue);
 
-/// The chosen columns of one alarm.
+/// One result row: a serial number with its column values.
 class AsnOptionQryRespStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnOptionQryRespStrc);

@@ -33,7 +33,7 @@ class AsnGetAlarmCountReq : public AsnType {
   AsnGetAlarmCountReqSeqOf1* addiInfoList;  ///< Optional.
 };
 
-/// A kind of alarm: its ID within its group.
+/// An alarm ID together with an alarm group ID.
 class AsnAlarmIDGroupID : public AsnType {
  public:
   TAVO_SEQUENCE(AsnAlarmIDGroupID);
@@ -42,11 +42,11 @@ class AsnAlarmIDGroupID : public AsnType {
   AsnInt lAlarmGroupID;
 };
 
-/// Several kinds of alarm.
+/// Several alarm IDs with their group IDs.
 /// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnAlarmIDGroupIDList, AsnAlarmIDGroupID);
 
-/// How many alarms there are of one kind.
+/// One count: the alarm ID and group ID counted, and the number.
 class AsnAlarmCountStruc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnAlarmCountStruc);
@@ -58,7 +58,8 @@ class AsnAlarmCountStruc : public AsnType {
 /// For AsnGetAlarmCountRsp::detail.
 TAVO_LIST(AsnGetAlarmCountRspSeqOf, AsnAlarmCountStruc);
 
-/// Returns the total, and a count for each kind of alarm.
+/// Returns a total count and a list of counts by alarm ID and group. How the two relate is not
+/// fixed.
 class AsnGetAlarmCountRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnGetAlarmCountRsp);

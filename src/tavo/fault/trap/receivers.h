@@ -1,4 +1,4 @@
-// Trap receivers, and which of them each SNMP device sends to.
+// Trap receivers, and the binding of SNMP devices to them.
 #ifndef TAVO_FAULT_TRAP_RECEIVERS_H
 #define TAVO_FAULT_TRAP_RECEIVERS_H
 
@@ -8,7 +8,7 @@
 
 namespace tavo {
 
-/// Where a trap receiver listens.
+/// A trap receiver: its ID, its IP address and two ports.
 class AsnFaultTRNmInfo : public AsnType {
  public:
   TAVO_SEQUENCE(AsnFaultTRNmInfo);
@@ -53,7 +53,7 @@ class AsnCltToSvrSetSnmpDevTrapReceiverBindReq : public AsnType {
   AsnInt* autoAttachTrapReceiver;  ///< Optional.
 };
 
-/// Asks for all bindings. Answered by AsnSvrToCltSnmpDevTrapReceiverBindResp.
+/// Asks for the bindings. Answered by AsnSvrToCltSnmpDevTrapReceiverBindResp.
 class AsnCltToSvrGetSnmpDevTrapReceiverBindReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnCltToSvrGetSnmpDevTrapReceiverBindReq);
@@ -92,7 +92,7 @@ class AsnNotifyDeleteTrapReceiver : public AsnType {
   AsnNotifyDeleteTrapReceiverSeqOf trapReceiverIds;
 };
 
-/// Asks to reload the receivers; it has room for the outcome too.
+/// The reload message of the trap receivers: a condition, and perhaps a result record.
 class AsnFaultTrapReceiverReload : public AsnType {
  public:
   TAVO_SEQUENCE(AsnFaultTrapReceiverReload);
@@ -101,7 +101,7 @@ class AsnFaultTrapReceiverReload : public AsnType {
   AsnPekkSError* errorCode;  ///< Optional. A whole record, not a number.
 };
 
-/// Asks where devices send their traps. Answered by AsnEmsToFaultGetDevTrapRevBindRsp.
+/// Asks for the trap-receiver bindings of devices. Answered by AsnEmsToFaultGetDevTrapRevBindRsp.
 class AsnEmsToFaultGetDevTrapRevBindReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnEmsToFaultGetDevTrapRevBindReq);
@@ -109,7 +109,7 @@ class AsnEmsToFaultGetDevTrapRevBindReq : public AsnType {
   ASNULList ulDevIDLst;
 };
 
-/// The address that a device sends its traps to.
+/// A device's binding: its ID and the IP address of its trap receiver.
 class AsnEmsToFaultGetDevTrapRevBindStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnEmsToFaultGetDevTrapRevBindStrc);
@@ -118,7 +118,7 @@ class AsnEmsToFaultGetDevTrapRevBindStrc : public AsnType {
   AsnOcts strTrapRevIP;
 };
 
-/// Returns the receiver of each device.
+/// Returns the bindings of the devices.
 /// The element type is inferred from the name: check it against the peer.
 TAVO_LIST(AsnEmsToFaultGetDevTrapRevBindRsp, AsnEmsToFaultGetDevTrapRevBindStrc);
 

@@ -1,4 +1,4 @@
-// Bringing the fault manager's alarms in line with those of the devices.
+// Starting and answering the fault manager's alarm synchronisations, and two time ranges.
 #ifndef TAVO_FAULT_TRAP_SYNCHRONISATION_H
 #define TAVO_FAULT_TRAP_SYNCHRONISATION_H
 
@@ -56,7 +56,7 @@ TAVO_LIST(AsnManuRecoverSyncReqList, AsnManuRecoverSyncReqStrc);
 /// For AsnRecoverSyncRspStrc::lSerialNos.
 TAVO_LIST(AsnRecoverSyncRspStrcSeqOf, AsnInt);
 
-/// Returns the outcome, with serial numbers of alarms.
+/// Answers a manual recovery synchronisation: an error code and a list of serial numbers.
 class AsnRecoverSyncRspStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnRecoverSyncRspStrc);
@@ -65,7 +65,8 @@ class AsnRecoverSyncRspStrc : public AsnType {
   AsnRecoverSyncRspStrcSeqOf lSerialNos;
 };
 
-/// Has the element-management side fetch the alarms of these devices anew.
+/// The fault manager asks the element-management side to synchronise the alarms of devices,
+/// within a time range if one is given.
 class AsnFaultToEmsSynDevAlarmStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnFaultToEmsSynDevAlarmStrc);
@@ -83,7 +84,7 @@ TAVO_LIST(AsnFaultToEmsSynDevAlarmLst, AsnFaultToEmsSynDevAlarmStrc);
 /// For AsnTavoCltToSvrExecAlmSyncStruct::lstTopoOID.
 TAVO_LIST(AsnTavoCltToSvrExecAlmSyncStructSeqOf, AsnOcts);
 
-/// A client asks to synchronise the alarms of objects on the map.
+/// A client asks the server to synchronise the alarms of topology objects.
 class AsnTavoCltToSvrExecAlmSyncStruct : public AsnType {
  public:
   TAVO_SEQUENCE(AsnTavoCltToSvrExecAlmSyncStruct);

@@ -1,5 +1,5 @@
-// Checking rights. A right is a command (`cmdid`) on an object (`oid`) of a type (`otid`) and
-// subtype (`ostid`).
+// Checking rights. A right is named by four numbers: going by their names, a command (`cmdid`) on
+// an object (`oid`) of a type (`otid`) and subtype (`ostid`).
 #ifndef TAVO_SECURITY_LOGIN_RIGHTS_CHECKS_H
 #define TAVO_SECURITY_LOGIN_RIGHTS_CHECKS_H
 
@@ -7,7 +7,7 @@
 
 namespace tavo {
 
-/// A right, whoever may hold it.
+/// A right, naming no user.
 class AsnZoltRight : public AsnType {
  public:
   TAVO_SEQUENCE(AsnZoltRight);
@@ -18,7 +18,7 @@ class AsnZoltRight : public AsnType {
   AsnInt cmdid;
 };
 
-/// A right that the user with this ID may hold.
+/// A right, with a user given by ID.
 class AsnSMRightInfo : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSMRightInfo);
@@ -30,7 +30,7 @@ class AsnSMRightInfo : public AsnType {
   AsnInt cmdid;
 };
 
-/// A right that the user with this name may hold.
+/// A right, with a user given by name.
 class AsnSMUserRightInfo : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSMUserRightInfo);
@@ -45,7 +45,7 @@ class AsnSMUserRightInfo : public AsnType {
 /// For AsnZoltRightCheckReq::rightList.
 TAVO_LIST(AsnZoltRightCheckReqSeqOf, AsnZoltRight);
 
-/// Asks which rights a token's user holds. Answered by AsnZoltRightCheckRsp.
+/// A rights check that carries a token string. Answered by AsnZoltRightCheckRsp.
 class AsnZoltRightCheckReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnZoltRightCheckReq);
@@ -57,7 +57,8 @@ class AsnZoltRightCheckReq : public AsnType {
 /// For AsnZoltRightCheckRsp::rightList.
 TAVO_LIST(AsnZoltRightCheckRspSeqOf, AsnInt);
 
-/// Returns the verdicts on the rights.
+/// Returns a result and a list of numbers. Whether these match the rights asked about, one for one,
+/// is not fixed.
 class AsnZoltRightCheckRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnZoltRightCheckRsp);
@@ -77,7 +78,7 @@ class AsnSMRightCheckReq : public AsnType {
   AsnSMRightCheckReqSeqOf rightList;
 };
 
-/// Returns one verdict for the whole check.
+/// Returns one result for the check.
 class AsnSMRightCheckRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSMRightCheckRsp);

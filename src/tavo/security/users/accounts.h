@@ -1,4 +1,4 @@
-// What is stored about a user's account.
+// Records that describe a user's account.
 #ifndef TAVO_SECURITY_USERS_ACCOUNTS_H
 #define TAVO_SECURITY_USERS_ACCOUNTS_H
 
@@ -7,7 +7,7 @@
 
 namespace tavo {
 
-/// A span of the day in which a user may log in.
+/// A span of the day in which the account is valid.
 class HourMinuteSegment : public AsnType {
  public:
   TAVO_SEQUENCE(HourMinuteSegment);
@@ -18,7 +18,7 @@ class HourMinuteSegment : public AsnType {
   AsnInt endMinute;
 };
 
-/// All the spans in which a user may log in.
+/// The spans of the day in which the account is valid.
 TAVO_LIST(ValidHourMinuteSegmentList, HourMinuteSegment);
 
 /// The address of a workstation and a note on where it is. Despite the name, a single entry.

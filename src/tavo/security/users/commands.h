@@ -1,4 +1,4 @@
-// Commands, and the sets that they are granted in.
+// Commands, the command sets that group them, and the request that reads chosen sets.
 #ifndef TAVO_SECURITY_USERS_COMMANDS_H
 #define TAVO_SECURITY_USERS_COMMANDS_H
 
@@ -7,7 +7,7 @@
 
 namespace tavo {
 
-/// Identifies a command within a main type and subtype.
+/// A command: its ID, with a main type and a subtype.
 class CmdAttr : public AsnType {
  public:
   TAVO_SEQUENCE(CmdAttr);

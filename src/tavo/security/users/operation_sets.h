@@ -1,4 +1,4 @@
-// Operations, by type and by the sets that they are granted in.
+// Operations, grouped by main type and subtype, and by operation set.
 #ifndef TAVO_SECURITY_USERS_OPERATION_SETS_H
 #define TAVO_SECURITY_USERS_OPERATION_SETS_H
 
@@ -8,7 +8,7 @@
 
 namespace tavo {
 
-/// Describes the operation behind a command.
+/// One operation, identified by a command.
 class OperateInfo : public AsnType {
  public:
   TAVO_SEQUENCE(OperateInfo);
@@ -23,7 +23,7 @@ class OperateInfo : public AsnType {
 /// For TypeOperateInfo::operateIDList.
 TAVO_LIST(TypeOperateInfoSeqOf, OperateInfo);
 
-/// The operations that a main type and subtype offer.
+/// The operations of one main type and subtype.
 class TypeOperateInfo : public AsnType {
  public:
   TAVO_SEQUENCE(TypeOperateInfo);
@@ -54,7 +54,7 @@ class OperateSetAttr : public AsnType {
   AsnInt* operSetLevel;  ///< Optional.
 };
 
-/// Asks which operations a type offers. Answered by TypeOperateInfosRsp.
+/// Asks for the operations of a main type and subtype. Answered by TypeOperateInfosRsp.
 class GetOperateReq : public AsnType {
  public:
   TAVO_SEQUENCE(GetOperateReq);

@@ -6,7 +6,7 @@
 
 namespace tavo {
 
-/// A result code with a text for people. Despite the name, a record that replies hold.
+/// A result code with a message text. Despite the name, a record that replies hold.
 class SMResultRsp : public AsnType {
  public:
   TAVO_SEQUENCE(SMResultRsp);
@@ -15,7 +15,7 @@ class SMResultRsp : public AsnType {
   AsnOcts message;
 };
 
-/// An outcome for each object of a request.
+/// Further outcomes, which some replies may carry. What each one stands for is not fixed.
 TAVO_LIST(AsnSMResultList, SMResultRsp);
 
 }  // namespace tavo

@@ -62,7 +62,7 @@ class DeleteUserReq : public AsnType {
   AsnSMUserList users;
 };
 
-/// Returns the outcome for the whole, and perhaps one for each user.
+/// Returns the outcome of the request, and optionally a list of further outcomes.
 class DeleteUserRsp : public AsnType {
  public:
   TAVO_SEQUENCE(DeleteUserRsp);

@@ -1,4 +1,4 @@
-// The message that relocates nodes, submaps and display links.
+// The message about a move of nodes, submaps and display links to another place on the map.
 #ifndef TAVO_TOPOLOGY_EMS_MOVES_H
 #define TAVO_TOPOLOGY_EMS_MOVES_H
 

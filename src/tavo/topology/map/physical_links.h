@@ -31,8 +31,9 @@ class AsnMapIfRefreshDeletePhyLinkReq : public AsnType {
   AsnLinkTab* oLink;
 };
 
-/// Asks for the links with these IDs.
-/// The element type is inferred from the name: check it against the peer.
+/// Going by its name, asks for links by ID.
+/// The element type is inferred from the name and from the link rows, which hold link IDs as
+/// strings: check it against the peer.
 TAVO_LIST(AsnMapIfQueryLinkByIDReq, AsnOcts);
 
 }  // namespace tavo

@@ -9,8 +9,9 @@
 
 namespace tavo {
 
-/// Describes a node that has no ID yet. Despite the name, a record that the requests to create a
-/// device hold.
+/// Describes a node to be put on the map for a new device. Despite the name, a record that the
+/// requests to create a device hold. It differs from the node row in more than the missing ID: its
+/// fields, their order and their tags are its own.
 class AsnEmsIfCreateNodeReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnEmsIfCreateNodeReq);

@@ -45,7 +45,7 @@ class AsnTMNodeTypeTab : public AsnType {
   AsnInt iExtAttr;
 };
 
-/// Says which type of node shows a type and version of device.
+/// Binds a type and version of device to a type of node, with a device series.
 class AsnDevTypeAndNodeTypeTab : public AsnType {
  public:
   TAVO_SEQUENCE(AsnDevTypeAndNodeTypeTab);
@@ -90,10 +90,10 @@ class AsnTopoObjAttrTab : public AsnType {
   AsnOcts strValue;
 };
 
-/// Selects the records that a load returns.
+/// The type of iRecNum, which load requests carry beside an object ID.
 TAVO_ENUMERATED(AsnEnumTopoRecords);
 
-/// The kind of an object on the map. No message holds it.
+/// An enumerated type that no message holds.
 TAVO_ENUMERATED(AsnEnumTopoObjType);
 
 }  // namespace tavo

@@ -59,9 +59,24 @@ bool canPrepend(const AsnBuf& buffer) {
   return first == blocks.end() || memoryOf(*first) != nullptr;
 }
 
+bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
+  SNACC::Deck& blocks = Inside::blocksOf(buffer);
+  if (blocks.empty()) return false;
+  SNACC::Deck::iterator first = firstWithOctets(blocks, blocks.begin());
+  if (first == blocks.end()) --first;  // All are empty: the last is kept.
+  Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
+  SNACC::AsnRvsBuf* const memory = memoryOf(blocks.front());
+  const auto size = static_cast<std::streamsize>(octets.size());
+  if (memory->max_size() - memory->pcount() < size) return false;
+  memory->sputn(octets.data(), size);  // Given the room, it writes all and allocates nothing.
+  return true;
+}
+
 void NewBlocks::add(std::string_view octets) {
   if (octets.empty()) return;
-  auto memory = std::make_unique<SNACC::AsnRvsBuf>(octets.data(), octets.size());
+  const auto size = static_cast<std::streamsize>(octets.size());
+  auto memory = std::make_unique<SNACC::AsnRvsBuf>(std::max<long>(size, _SEG_SIZE));
+  memory->sputn(octets.data(), size);
   auto block = std::make_unique<SNACC::Card>(memory.get());
   memory.release();  // The block owns it.
   blocks_.push_back(std::move(block));

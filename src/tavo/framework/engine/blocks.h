@@ -20,7 +20,12 @@ std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* fini
 /// or a file: those append, and could not take back half a message.
 bool canPrepend(const AsnBuf& buffer);
 
-/// Blocks of memory that hold one message, in reading order, until a buffer takes them.
+/// Writes `octets` in front of what `buffer` holds, which `canPrepend` must allow, if the first
+/// block has room for them. Returns false, and writes nothing, if it has not.
+bool prependInPlace(AsnBuf& buffer, std::string_view octets);
+
+/// Blocks of memory that hold one message, in reading order, until a buffer takes them. Each has
+/// room in front for later messages.
 class NewBlocks {
  public:
   /// Appends a copy of `octets`.

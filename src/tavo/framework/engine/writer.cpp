@@ -14,6 +14,7 @@ constexpr std::size_t kBlockSize = std::size_t{32} * 1024;
 
 AsnLen Writer::deliver(AsnBuf& buffer, const Type& message) const {
   if (!canPrepend(buffer)) refuseStreamOrFile(message);
+  if (full_.empty() && prependInPlace(buffer, {front_, end_})) return size();
   NewBlocks blocks;
   blocks.add({front_, end_});
   for (auto octets = full_.rbegin(); octets != full_.rend(); ++octets) blocks.add(*octets);

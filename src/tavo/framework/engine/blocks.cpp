@@ -26,13 +26,13 @@ bool isEmpty(SNACC::Card* block) {
   return memory != nullptr && memory->pcount() == 0;
 }
 
-SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, SNACC::Deck::iterator from) {
+SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, const SNACC::Deck::iterator& from) {
   return std::find_if_not(from, blocks.end(), isEmpty);
 }
 
 // Empty blocks stay until they are freed, and each later call of the runtime visits them again.
-SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, SNACC::Deck::iterator first,
-                                 SNACC::Deck::iterator end) {
+SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterator& first,
+                                 const SNACC::Deck::iterator& end) {
   std::for_each(first, end, [](SNACC::Card* block) { delete block; });
   return blocks.erase(first, end);
 }
@@ -47,7 +47,7 @@ std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* fini
     if (*current == blocks.back()) return nullptr;
     ++current;
   }
-  SNACC::Deck::iterator next = firstWithOctets(blocks, current);
+  auto next = firstWithOctets(blocks, current);
   if (next == blocks.end()) --next;  // Past the last block, the runtime's own writing crashes.
   current = freeBlocks(blocks, current, next);
   return isEmpty(*current) ? nullptr : (*current)->rdbuf();
@@ -55,14 +55,14 @@ std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* fini
 
 bool canPrepend(const AsnBuf& buffer) {
   SNACC::Deck& blocks = Inside::blocksOf(buffer);
-  const SNACC::Deck::iterator first = firstWithOctets(blocks, blocks.begin());
+  const auto first = firstWithOctets(blocks, blocks.begin());
   return first == blocks.end() || memoryOf(*first) != nullptr;
 }
 
 bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
   SNACC::Deck& blocks = Inside::blocksOf(buffer);
   if (blocks.empty()) return false;
-  SNACC::Deck::iterator first = firstWithOctets(blocks, blocks.begin());
+  auto first = firstWithOctets(blocks, blocks.begin());
   if (first == blocks.end()) --first;  // All are empty: the last is kept.
   Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
   SNACC::AsnRvsBuf* const memory = memoryOf(blocks.front());
@@ -78,7 +78,7 @@ void NewBlocks::add(std::string_view octets) {
   auto memory = std::make_unique<SNACC::AsnRvsBuf>(std::max<long>(size, _SEG_SIZE));
   memory->sputn(octets.data(), size);
   auto block = std::make_unique<SNACC::Card>(memory.get());
-  memory.release();  // The block owns it.
+  static_cast<void>(memory.release());  // The block owns it.
   blocks_.push_back(std::move(block));
 }
 
@@ -90,7 +90,7 @@ void NewBlocks::attachInFrontOf(AsnBuf& buffer) {
   std::transform(blocks_.begin(), blocks_.end(), blocks.begin(),
                  [](std::unique_ptr<SNACC::Card>& block) { return block.release(); });
   blocks_.clear();
-  const SNACC::Deck::iterator behind = blocks.begin() + count;
+  const auto behind = blocks.begin() + count;
   freeBlocks(blocks, behind, firstWithOctets(blocks, behind));
   Inside::currentOf(buffer) = blocks.begin();
 }

@@ -17,7 +17,7 @@ AsnLen Writer::deliver(AsnBuf& buffer, const Type& message) const {
   if (full_.empty() && prependInPlace(buffer, {front_, end_})) return size();
   NewBlocks blocks;
   blocks.add({front_, end_});
-  for (auto octets = full_.rbegin(); octets != full_.rend(); ++octets) blocks.add(*octets);
+  std::for_each(full_.rbegin(), full_.rend(), [&](std::string_view octets) { blocks.add(octets); });
   blocks.attachInFrontOf(buffer);
   return size();
 }

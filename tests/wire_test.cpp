@@ -1,13 +1,18 @@
 // Holds the table of every type against octets that an independent encoder made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "support/invariants.h"
 #include "support/octets.h"
 #include "support/wire_types.h"
+#include "tavo/framework/engine/field.h"
 
 namespace tavo::test {
 namespace {
@@ -34,9 +39,72 @@ TEST(Wire, BothValuesOfEveryTypeSurviveARoundTrip) {
     SCOPED_TRACE(type.name);
     const auto value = type.make();
     for (const std::string& octets : {fromHex(type.full), fromHex(type.least)}) {
-      ASSERT_NO_THROW(decode(*value, octets));
-      EXPECT_EQ(hexOf(*value), toHex(octets));
-      EXPECT_TRUE(checkInvariants(type, octets));
+      const auto refusal = tryDecode(*value, octets);
+      EXPECT_EQ(refusal, std::nullopt);
+      if (refusal) break;  // checkInvariants needs `full`.
+      EXPECT_NO_THROW({
+        EXPECT_EQ(hexOf(*value), toHex(octets));
+        EXPECT_TRUE(checkInvariants(type, octets));
+      });
+    }
+  }
+}
+
+TEST(Wire, FullValueOfEveryTypeHoldsEveryFieldAndAnElementInEachList) {
+  for (const WireType& type : wireTypes()) {
+    const auto value = type.make();
+    if (tryDecode(*value, fromHex(type.full))) continue;  // The round trip names it.
+    for (const detail::Field& field : detail::fieldsOf(*type.record)) {
+      const AsnType* held = field.in(*value);
+      if (held == nullptr) {
+        ADD_FAILURE() << type.name << '.' << field.name << " is absent from `full`";
+      } else if (field.kind == detail::Kind::List) {
+        int elements = 0;
+        detail::asList(*field.type).forEach(*held, [&](const AsnType&) { ++elements; });
+        EXPECT_EQ(elements, 1) << "elements of " << type.name << '.' << field.name << " in `full`";
+      }
+    }
+  }
+}
+
+using detail::RecordType;
+
+std::string codesOf(const RecordType& type) {
+  return std::string(type.name) + " (" + std::to_string(type.firstCode) + " to " +
+         std::to_string(type.lengthCode - 1) + ")";
+}
+
+/// The gaps between the codes of a module's types, and what lies below its lowest.
+std::string freeCodes(std::string_view module) {
+  std::vector<std::pair<int, int>> used;
+  for (const WireType& type : wireTypes()) {
+    if (type.record->module == module) {
+      used.emplace_back(type.record->firstCode, type.record->lengthCode - 1);
+    }
+  }
+  std::ranges::sort(used, std::greater());
+  std::string gaps;
+  int highestFree = used.front().first;
+  for (const auto& [first, last] : used) {
+    if (first < highestFree) {
+      gaps += std::to_string(highestFree) + " to " + std::to_string(first + 1) + ", ";
+    }
+    highestFree = std::min(highestFree, last - 1);
+  }
+  return gaps + std::to_string(highestFree) + " and below";
+}
+
+TEST(Wire, NoTwoTypesOfAModuleShareACode) {
+  const auto types = wireTypes();
+  for (auto one = types.begin(); one != types.end(); ++one) {
+    for (auto other = one + 1; other != types.end(); ++other) {
+      const RecordType& a = *one->record;
+      const RecordType& b = *other->record;
+      if (std::string_view(a.module) == b.module && a.lengthCode - 1 <= b.firstCode &&
+          b.lengthCode - 1 <= a.firstCode) {
+        ADD_FAILURE() << codesOf(a) << " and " << codesOf(b) << " share codes. Free in " << a.module
+                      << ": " << freeCodes(a.module);
+      }
     }
   }
 }
@@ -54,6 +122,7 @@ TEST(Wire, WrongTagCarriesTheCodeAndModuleOfEveryType) {
 TEST(Wire, EveryTypeRefusesItsValueCutShortAnywhere) {
   for (const WireType& type : wireTypes()) {
     const std::string octets = fromHex(type.full);
+    if (tryDecode(*type.make(), octets)) continue;  // The round trip names it.
     for (std::size_t size = 0; size < octets.size(); ++size) {
       ASSERT_FALSE(checkInvariants(type, octets.substr(0, size))) << type.name << " at " << size;
     }

@@ -47,6 +47,10 @@ std::string encoded(const AsnType& value) {
   return octets;
 }
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  *out << refusal.code << " of " << refusal.module << ": \"" << refusal.message << '"';
+}
+
 std::optional<Refusal> tryDecode(AsnType& target, std::string_view octets) {
   AsnLen count = 0;
   return refusalOf([&] { target.BDec(bufferOf(octets), count); });

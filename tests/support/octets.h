@@ -33,6 +33,9 @@ struct Refusal {
   bool operator==(const Refusal&) const = default;
 };
 
+/// How GoogleTest prints a refusal, and an optional one: `-385 of tavo_common_asn: "ERROR - ..."`.
+void PrintTo(const Refusal& refusal, std::ostream* out);
+
 /// What `action` throws, if it throws a `CSM_Exception*`. Any other exception passes.
 template <class Action>
 std::optional<Refusal> refusalOf(const Action& action) {

@@ -17,6 +17,7 @@ constexpr WireType row(std::string_view name, std::string_view module, int wrong
       wrongTagCode,
       least,
       full,
+      &T::kType,
       [] { return std::unique_ptr<AsnType>(new T); },
       [](AsnType& to, const AsnType& from) { static_cast<T&>(to) = static_cast<const T&>(from); },
       [](const AsnType& value, std::ostream& out) { static_cast<const T&>(value).PrintXML(out); }};

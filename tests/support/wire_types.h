@@ -8,6 +8,10 @@
 
 #include "tavo/framework/runtime.h"
 
+namespace tavo::detail {
+struct RecordType;
+}
+
 namespace tavo::test {
 
 struct WireType {
@@ -15,7 +19,8 @@ struct WireType {
   std::string_view module;
   int wrongTagCode;
   std::string_view least;  ///< In hex: no OPTIONAL field, and every list empty.
-  std::string_view full;   ///< In hex: every field, and one element in each list.
+  std::string_view full;   ///< In hex: every field, one element in each list; inside, as `least`.
+  const detail::RecordType* record;  ///< The class's table.
 
   // The members that AsnType does not reach.
   std::unique_ptr<AsnType> (*make)();

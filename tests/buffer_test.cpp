@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -171,23 +172,49 @@ TEST(Buffer, HoldsItsMessagesWhateverItsPast) {
   }
 }
 
+/// However a large message came and went, a buffer kept for the next one holds a single block, no
+/// larger than those that the encoder makes.
 TEST(Buffer, KeepsNoBlocksThatItsMessagesDoNotNeed) {
   const std::string large = encoded(manyBlocksOfStrings());
   const std::string small = encoded(decoded<AsnIntID>("30 03 02 01 07"));
-  AsnBuf sent;
-  manyBlocksOfStrings().BEnc(sent);
-  sent.ResetMode(std::ios_base::out);
-  AsnIntID().BEnc(sent);
-  EXPECT_EQ(sent.deck().size(), 1U);
-
-  AsnBuf received;
-  received.PutSegRvs(large.data(), large.size());
-  received.ResetMode(std::ios_base::out);
-  received.PutSegRvs(small.data(), small.size());
-  received.ResetMode();
-  AsnLen count = 0;
-  EXPECT_EQ(AsnIntID().BDecPdu(received, count), 1);
-  EXPECT_EQ(received.deck().size(), 1U);
+  using Step = std::function<void(AsnBuf&)>;
+  const std::pair<const char*, Step> comings[] = {
+      {"encoded", [&](AsnBuf& buffer) { manyBlocksOfStrings().BEnc(buffer); }},
+      {"encoded as one string",
+       [&](AsnBuf& buffer) {
+         AsnSubmapID id;
+         id.strSubmapID.Set(large.data(), large.size());
+         id.BEnc(buffer);
+       }},
+      {"put", [&](AsnBuf& buffer) { buffer.PutSegRvs(large.data(), large.size()); }},
+  };
+  const auto receive = [&](AsnBuf& buffer) {
+    buffer.PutSegRvs(small.data(), small.size());
+    buffer.ResetMode();
+    AsnLen count = 0;
+    EXPECT_EQ(AsnIntID().BDecPdu(buffer, count), 1);
+  };
+  const std::pair<const char*, Step> nexts[] = {
+      {"encoded", [](AsnBuf& buffer) { AsnIntID().BEnc(buffer); }},
+      {"received", receive},
+      {"received after a rewind",
+       [&](AsnBuf& buffer) {
+         buffer.ResetMode();
+         receive(buffer);
+       }},
+  };
+  for (const auto& [came, bring] : comings) {
+    for (const auto& [next, take] : nexts) {
+      AsnBuf buffer;
+      bring(buffer);
+      buffer.ResetMode(std::ios_base::out);
+      take(buffer);
+      EXPECT_EQ(buffer.deck().size(), 1U) << "large " << came << ", small " << next;
+      if (buffer.deck().empty()) continue;
+      const auto* block = dynamic_cast<SNACC::AsnRvsBuf*>(buffer.deck().front()->rdbuf());
+      EXPECT_LE(block->max_size(), 32 * 1024) << "large " << came << ", small " << next;
+    }
+  }
 }
 
 TEST(Buffer, LargeMessageMatchesTheRuntimesOwnEncoding) {

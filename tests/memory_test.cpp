@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 #include "support/counting_heap.h"
 #include "support/octets.h"
 #include "support/wire_types.h"
@@ -79,27 +83,73 @@ TEST(Memory, PduMembersLeakNoRefusal) {
   EXPECT_EQ(successes, 0);
 }
 
+/// The blocks of a buffer, and which is current.
+std::pair<std::vector<const void*>, const void*> blocksOf(const AsnBuf& buffer) {
+  return {{buffer.deck().begin(), buffer.deck().end()}, &buffer.card()};
+}
+
 TEST(Memory, FailedEncodingLeavesTheBufferAsItWas) {
   ASNSTRINGS strings;  // Several blocks long.
   for (int size = 0; size < 600; ++size) strings.emplace_back(repeated("x", size).c_str());
-  const std::string held = encoded(decoded<AsnIntID>("30 03 02 01 07"));
-  for (long allocation = 0;; ++allocation) {
-    AsnBuf buffer = bufferOf(held);
-    AsnLen count = 0;
-    heap.untilFailure = allocation;
-    const bool accepted = strings.BEncPdu(buffer, count);
-    const bool failed = heap.untilFailure < 0;
-    heap.untilFailure = -1;
-    buffer.ResetMode();
-    if (!failed) {
-      EXPECT_TRUE(accepted);
-      EXPECT_EQ(drain(buffer), encoded(strings) + held);
-      EXPECT_GT(allocation, 2);
-      return;
+  const AsnIntID small = decoded<AsnIntID>("30 03 02 01 07");
+  const std::string full(4096, 'f');  // Fills one of the runtime's blocks.
+  const std::string large(40000, 'l');
+
+  // Each puts octets in a buffer in its own way, and returns them.
+  const std::pair<const char*, std::function<std::string(AsnBuf&)>> shapes[] = {
+      {"made from octets",
+       [&](AsnBuf& buffer) {
+         buffer = bufferOf(full);
+         return full;
+       }},
+      {"behind empty blocks",
+       [&](AsnBuf& buffer) {
+         buffer.PutSegRvs(large.data(), large.size());
+         buffer.ResetMode(std::ios_base::out);
+         buffer.PutSegRvs(full.data(), full.size());
+         buffer.ResetMode();
+         return full;
+       }},
+      {"partly read",
+       [&](AsnBuf& buffer) {
+         buffer.PutSegRvs(full.data(), full.size());
+         buffer.PutSegRvs(full.data(), full.size());
+         std::string part(full.size() + 4, '\0');
+         buffer.GetSeg(part.data(), static_cast<long>(part.size()));
+         return full + full;
+       }},
+  };
+  for (const auto& [shape, fill] : shapes) {
+    for (const AsnType* message : std::initializer_list<const AsnType*>{&small, &strings}) {
+      SCOPED_TRACE(std::string(shape) + ", " + message->typeName());
+      for (long allocation = 0;; ++allocation) {
+        AsnBuf buffer;
+        const std::string held = fill(buffer);
+        const auto blocks = blocksOf(buffer);
+        bool failed = false;
+        heap.untilFailure = allocation;
+        try {
+          message->BEnc(buffer);
+        } catch (const std::bad_alloc&) {
+          failed = true;
+        }
+        heap.untilFailure = -1;
+        if (!failed) {
+          buffer.ResetMode();
+          EXPECT_EQ(drain(buffer), encoded(*message) + held);
+          break;
+        }
+        EXPECT_EQ(blocksOf(buffer), blocks) << "when allocation " << allocation << " fails";
+        buffer.ResetMode();
+        EXPECT_EQ(drain(buffer), held) << "when allocation " << allocation << " fails";
+      }
     }
-    EXPECT_FALSE(accepted) << "when allocation " << allocation << " fails";
-    EXPECT_EQ(drain(buffer), held) << "when allocation " << allocation << " fails";
   }
+  AsnBuf buffer = bufferOf(full);
+  AsnLen count = 0;
+  heap.untilFailure = 0;
+  EXPECT_EQ(strings.BEncPdu(buffer, count), 0);
+  heap.untilFailure = -1;
 }
 
 /// The octets that decoding asks the heap for.

@@ -1,9 +1,13 @@
 #include "tavo/framework/engine/blocks.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tavo::detail {
 namespace {
+
+// A long value is spread over several blocks, since an emptied buffer keeps its last block.
+constexpr std::size_t kMostPerBlock = std::size_t{32} * 1024;
 
 // Both members are mutable, and the runtime's own const functions change them too. Its public ways
 // to do so either visit every block, or fail on an empty one.
@@ -37,12 +41,19 @@ SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterato
   return blocks.erase(first, end);
 }
 
+// Those that lie behind all octets from `current` on, where reading never goes.
+void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
+  const auto stop = std::make_reverse_iterator(std::next(current));
+  freeBlocks(blocks, std::find_if_not(blocks.rbegin(), stop, isEmpty).base(), blocks.end());
+}
+
 }  // namespace
 
 std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* finished) {
   SNACC::Deck& blocks = Inside::blocksOf(buffer);
   SNACC::Deck::iterator& current = Inside::currentOf(buffer);
   if (blocks.empty() || current == blocks.end()) return nullptr;
+  if (finished == nullptr) freeEmptyTail(blocks, current);
   if ((*current)->rdbuf() == finished) {
     if (*current == blocks.back()) return nullptr;
     ++current;
@@ -64,22 +75,25 @@ bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
   if (blocks.empty()) return false;
   auto first = firstWithOctets(blocks, blocks.begin());
   if (first == blocks.end()) --first;  // All are empty: the last is kept.
-  Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
-  SNACC::AsnRvsBuf* const memory = memoryOf(blocks.front());
+  SNACC::AsnRvsBuf* const memory = memoryOf(*first);
   const auto size = static_cast<std::streamsize>(octets.size());
   if (memory->max_size() - memory->pcount() < size) return false;
+  Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
   memory->sputn(octets.data(), size);  // Given the room, it writes all and allocates nothing.
   return true;
 }
 
 void NewBlocks::add(std::string_view octets) {
-  if (octets.empty()) return;
-  const auto size = static_cast<std::streamsize>(octets.size());
-  auto memory = std::make_unique<SNACC::AsnRvsBuf>(std::max<long>(size, _SEG_SIZE));
-  memory->sputn(octets.data(), size);
-  auto block = std::make_unique<SNACC::Card>(memory.get());
-  static_cast<void>(memory.release());  // The block owns it.
-  blocks_.push_back(std::move(block));
+  while (!octets.empty()) {
+    const std::string_view part = octets.substr(0, kMostPerBlock);
+    octets.remove_prefix(part.size());
+    const auto size = static_cast<std::streamsize>(part.size());
+    auto memory = std::make_unique<SNACC::AsnRvsBuf>(std::max<long>(size, _SEG_SIZE));
+    memory->sputn(part.data(), size);
+    auto block = std::make_unique<SNACC::Card>(memory.get());
+    static_cast<void>(memory.release());  // The block owns it.
+    blocks_.push_back(std::move(block));
+  }
 }
 
 void NewBlocks::attachInFrontOf(AsnBuf& buffer) {

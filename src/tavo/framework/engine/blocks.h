@@ -13,7 +13,8 @@
 namespace tavo::detail {
 
 /// Moves `buffer` on to the block to read after `finished`, which is null at first. Returns that
-/// block, or null at the end of the data. Frees the empty blocks that it steps over.
+/// block, or null at the end of the data. Frees the empty blocks that it steps over and, at first,
+/// those behind all octets.
 std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* finished);
 
 /// Whether an encoding can go in front of all that `buffer` holds. Not if that begins with a stream
@@ -25,7 +26,7 @@ bool canPrepend(const AsnBuf& buffer);
 bool prependInPlace(AsnBuf& buffer, std::string_view octets);
 
 /// Blocks of memory that hold one message, in reading order, until a buffer takes them. Each has
-/// room in front for later messages.
+/// room in front for later messages, and none is much larger than the runtime's own.
 class NewBlocks {
  public:
   /// Appends a copy of `octets`.

@@ -22,11 +22,11 @@ std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* fini
 bool canPrepend(const AsnBuf& buffer);
 
 /// Writes `octets` in front of what `buffer` holds, which `canPrepend` must allow, if the first
-/// block has room for them. Returns false, and writes nothing, if it has not.
+/// block has room for them. Returns false, and changes nothing, if it has not.
 bool prependInPlace(AsnBuf& buffer, std::string_view octets);
 
-/// Blocks of memory that hold one message, in reading order, until a buffer takes them. Each has
-/// room in front for later messages, and none is much larger than the runtime's own.
+/// Blocks of memory that hold one message, in reading order, until a buffer takes them. Each holds
+/// at most 32 KiB, and has room in front for later messages.
 class NewBlocks {
  public:
   /// Appends a copy of `octets`.

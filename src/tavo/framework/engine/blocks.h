@@ -26,7 +26,7 @@ bool canPrepend(const AsnBuf& buffer);
 bool prependInPlace(AsnBuf& buffer, std::string_view octets);
 
 /// Blocks of memory that hold one message, in reading order, until a buffer takes them. Each holds
-/// at most 32 KiB, and has room in front for later messages.
+/// at most 32 KiB, and is at least as large as the runtime's, to leave room for later messages.
 class NewBlocks {
  public:
   /// Appends a copy of `octets`.

@@ -1,6 +1,7 @@
 // The library's own benchmarks. The number after a name is the number of rows.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <sstream>
 
 #include "samples.h"
@@ -27,7 +28,16 @@ void decode(benchmark::State& state, const Message& message) {
   }
 }
 
-void EncodeNodes(benchmark::State& state) { encode(state, nodePage(rowsOf(state))); }
+/// Built once for each size: a page built again later lies scattered over a used heap, and the time
+/// to walk it would depend on what ran before.
+const AsnMapIfLoadNodesAck& keptNodePage(int rows) {
+  static std::map<int, AsnMapIfLoadNodesAck> pages;
+  auto page = pages.find(rows);
+  if (page == pages.end()) page = pages.emplace(rows, nodePage(rows)).first;
+  return page->second;
+}
+
+void EncodeNodes(benchmark::State& state) { encode(state, keptNodePage(rowsOf(state))); }
 void DecodeNodes(benchmark::State& state) { decode(state, nodePage(rowsOf(state))); }
 void EncodeAlarms(benchmark::State& state) { encode(state, alarmPage(rowsOf(state))); }
 void DecodeAlarms(benchmark::State& state) { decode(state, alarmPage(rowsOf(state))); }

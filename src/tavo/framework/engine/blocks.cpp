@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <typeinfo>
 
 namespace tavo::detail {
 namespace {
@@ -21,7 +22,12 @@ struct Inside : AsnBuf {
 };
 
 SNACC::AsnRvsBuf* memoryOf(SNACC::Card* block) {
-  return dynamic_cast<SNACC::AsnRvsBuf*>(block->rdbuf());
+  std::streambuf* const buffer = block->rdbuf();
+  // Every block of the runtime's and ours is of this very class, and a dynamic_cast is slow.
+  if (buffer != nullptr && typeid(*buffer) == typeid(SNACC::AsnRvsBuf)) {
+    return static_cast<SNACC::AsnRvsBuf*>(buffer);
+  }
+  return dynamic_cast<SNACC::AsnRvsBuf*>(buffer);
 }
 
 // Asked for an octet, an empty block of memory may hand out the one behind its end.
@@ -37,6 +43,7 @@ SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, const SNACC::Deck::it
 // Empty blocks stay until they are freed, and each later call of the runtime visits them again.
 SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterator& first,
                                  const SNACC::Deck::iterator& end) {
+  if (first == end) return first;
   std::for_each(first, end, [](SNACC::Card* block) { delete block; });
   return blocks.erase(first, end);
 }
@@ -59,6 +66,7 @@ std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* fini
     ++current;
   }
   auto next = firstWithOctets(blocks, current);
+  if (next == current) return (*current)->rdbuf();
   if (next == blocks.end()) --next;  // Past the last block, the runtime's own writing crashes.
   current = freeBlocks(blocks, current, next);
   return isEmpty(*current) ? nullptr : (*current)->rdbuf();

@@ -23,7 +23,7 @@ struct Inside : AsnBuf {
 
 SNACC::AsnRvsBuf* memoryOf(SNACC::Card* block) {
   std::streambuf* const buffer = block->rdbuf();
-  // Every block of the runtime's and ours is of this very class, and a dynamic_cast is slow.
+  // The runtime makes its blocks of memory of this very class, as we do. A dynamic_cast is slow.
   if (buffer != nullptr && typeid(*buffer) == typeid(SNACC::AsnRvsBuf)) {
     return static_cast<SNACC::AsnRvsBuf*>(buffer);
   }

@@ -202,6 +202,12 @@ TEST(Buffer, KeepsNoBlocksThatItsMessagesDoNotNeed) {
          buffer.ResetMode();
          receive(buffer);
        }},
+      {"encoded after a rewind, in front of a trailer",
+       [](AsnBuf& buffer) {
+         buffer.ResetMode();
+         buffer.PutSegRvs("\0\0", 2);
+         AsnIntID().BEnc(buffer);
+       }},
   };
   for (const auto& [came, bring] : comings) {
     for (const auto& [next, take] : nexts) {

@@ -88,6 +88,7 @@ bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
   if (memory->max_size() - memory->pcount() < size) return false;
   Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
   memory->sputn(octets.data(), size);  // Given the room, it writes all and allocates nothing.
+  freeEmptyTail(blocks, blocks.begin());
   return true;
 }
 
@@ -114,6 +115,7 @@ void NewBlocks::attachInFrontOf(AsnBuf& buffer) {
   blocks_.clear();
   const auto behind = blocks.begin() + count;
   freeBlocks(blocks, behind, firstWithOctets(blocks, behind));
+  freeEmptyTail(blocks, blocks.begin());
   Inside::currentOf(buffer) = blocks.begin();
 }
 

@@ -22,7 +22,8 @@ std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* fini
 bool canPrepend(const AsnBuf& buffer);
 
 /// Writes `octets` in front of what `buffer` holds, which `canPrepend` must allow, if the first
-/// block has room for them. Returns false, and changes nothing, if it has not.
+/// block has room for them. Then frees the empty blocks in front of the older octets and behind
+/// all octets. Returns false, and changes nothing, if there is no room.
 bool prependInPlace(AsnBuf& buffer, std::string_view octets);
 
 /// Blocks of memory that hold one message, in reading order, until a buffer takes them. Each holds
@@ -32,8 +33,9 @@ class NewBlocks {
   /// Appends a copy of `octets`.
   void add(std::string_view octets);
 
-  /// Puts them all in front of what `buffer` holds, which `canPrepend` must allow, and makes the
-  /// first current; or, if that throws, leaves the buffer as it was. Frees the empty blocks behind.
+  /// Puts them all in front of what `buffer` holds, which `canPrepend` must allow, makes the first
+  /// current, and frees empty blocks as `prependInPlace` does. If that throws, the buffer is as it
+  /// was.
   void attachInFrontOf(AsnBuf& buffer);
 
  private:

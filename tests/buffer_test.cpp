@@ -188,6 +188,11 @@ TEST(Buffer, KeepsNoBlocksThatItsMessagesDoNotNeed) {
        }},
       {"put", [&](AsnBuf& buffer) { buffer.PutSegRvs(large.data(), large.size()); }},
   };
+  const auto receiveWithoutRewind = [&](AsnBuf& buffer) {
+    buffer.PutSegRvs(small.data(), small.size());
+    AsnLen count = 0;
+    EXPECT_EQ(AsnIntID().BDecPdu(buffer, count), 1);
+  };
   const auto receive = [&](AsnBuf& buffer) {
     buffer.PutSegRvs(small.data(), small.size());
     buffer.ResetMode();
@@ -197,6 +202,7 @@ TEST(Buffer, KeepsNoBlocksThatItsMessagesDoNotNeed) {
   const std::pair<const char*, Step> nexts[] = {
       {"encoded", [](AsnBuf& buffer) { AsnIntID().BEnc(buffer); }},
       {"received", receive},
+      {"received without a rewind", receiveWithoutRewind},
       {"received after a rewind",
        [&](AsnBuf& buffer) {
          buffer.ResetMode();

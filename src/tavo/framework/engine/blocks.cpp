@@ -54,13 +54,23 @@ void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
   freeBlocks(blocks, std::find_if_not(blocks.rbegin(), stop, isEmpty).base(), blocks.end());
 }
 
+// Those in front of all octets and of `current`, which stays where it was.
+void freeEmptyHead(SNACC::Deck& blocks, SNACC::Deck::iterator& current) {
+  const auto end = std::find_if_not(blocks.begin(), current, isEmpty);
+  const auto behind = current - end;
+  current = freeBlocks(blocks, blocks.begin(), end) + behind;
+}
+
 }  // namespace
 
 std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* finished) {
   SNACC::Deck& blocks = Inside::blocksOf(buffer);
   SNACC::Deck::iterator& current = Inside::currentOf(buffer);
   if (blocks.empty() || current == blocks.end()) return nullptr;
-  if (finished == nullptr) freeEmptyTail(blocks, current);
+  if (finished == nullptr) {
+    freeEmptyTail(blocks, current);
+    freeEmptyHead(blocks, current);
+  }
   if ((*current)->rdbuf() == finished) {
     if (*current == blocks.back()) return nullptr;
     ++current;

@@ -14,7 +14,7 @@ namespace tavo::detail {
 
 /// Moves `buffer` on to the block to read after `finished`, which is null at first. Returns that
 /// block, or null at the end of the data. Frees the empty blocks that it steps over and, at first,
-/// those behind all octets.
+/// those in front of and behind all octets.
 std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* finished);
 
 /// Whether an encoding can go in front of all that `buffer` holds. Not if that begins with a stream

@@ -50,12 +50,14 @@ SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterato
 
 // Those that lie behind all octets from `current` on, where reading never goes.
 void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
+  if (*current == blocks.back() || !isEmpty(blocks.back())) return;  // As almost always.
   const auto stop = std::make_reverse_iterator(std::next(current));
   freeBlocks(blocks, std::find_if_not(blocks.rbegin(), stop, isEmpty).base(), blocks.end());
 }
 
 // Those in front of all octets and of `current`, which stays where it was.
 void freeEmptyHead(SNACC::Deck& blocks, SNACC::Deck::iterator& current) {
+  if (current == blocks.begin() || !isEmpty(blocks.front())) return;  // As almost always.
   const auto end = std::find_if_not(blocks.begin(), current, isEmpty);
   const auto behind = current - end;
   current = freeBlocks(blocks, blocks.begin(), end) + behind;

@@ -44,7 +44,7 @@ void DecodeAlarms(benchmark::State& state) { decode(state, alarmPage(rowsOf(stat
 void EncodeLogin(benchmark::State& state) { encode(state, loginRequest()); }
 void DecodeLogin(benchmark::State& state) { decode(state, loginRequest()); }
 
-/// Straight from the many small blocks that the encoder leaves in a buffer.
+/// Straight from the blocks, of up to 32 KiB each, that the encoder leaves in a buffer.
 void DecodeNodesInBlocks(benchmark::State& state) {
   AsnBuf buffer;
   nodePage(rowsOf(state)).BEnc(buffer);

@@ -1,13 +1,16 @@
 // The codecs with the many shapes that an AsnBuf can have.
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "support/octets.h"
@@ -264,6 +267,51 @@ TEST(Buffer, NewBufferAndCallersEmptyBlockAreRefused) {
   EXPECT_EQ(refusalOf([&] { AsnIntID().BDec(AsnBuf(), count); }).value().code, DECODE_ERROR);
   SNACC::AsnRvsBuf block;
   EXPECT_EQ(refusalOf([&] { AsnIntID().BDec(AsnBuf(&block), count); }).value().code, DECODE_ERROR);
+}
+
+/// Memory of which only the pages touched are ever taken.
+class UntouchedPages {
+ public:
+  explicit UntouchedPages(std::size_t size)
+      : size_(size),
+        start_(mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {
+    if (start_ == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+  }
+  UntouchedPages(const UntouchedPages&) = delete;
+  UntouchedPages& operator=(const UntouchedPages&) = delete;
+  ~UntouchedPages() { munmap(start_, size_); }
+
+  char* start() const { return static_cast<char*>(start_); }
+
+ private:
+  std::size_t size_;
+  void* start_;
+};
+
+// The runtime counts the octets of a block in an int: here that is negative, or 0.
+TEST(Buffer, BlockLargerThanAnIntCountsIsReadAndEncodedInFrontOf) {
+  const std::string message = fromHex("30 03 02 01 07");
+  const auto seven = decoded<AsnIntID>("30 03 02 01 07");
+  const auto nine = decoded<AsnIntID>("30 03 02 01 09");
+  for (const std::size_t size : {(std::size_t{1} << 31) + 16, std::size_t{1} << 32}) {
+    SCOPED_TRACE(size);
+    const UntouchedPages pages(size);
+    message.copy(pages.start(), message.size());
+    SNACC::AsnRvsBuf block(pages.start(), size);  // Full, and the caller's.
+    AsnBuf buffer(&block);
+    AsnIntID received;
+    AsnLen count = 0;
+    EXPECT_EQ(received.BDecPdu(buffer, count), 1);
+    EXPECT_TRUE(encoded(received) == message);
+
+    EXPECT_EQ(nine.BEncPdu(buffer, count), 1);
+    buffer.ResetMode();
+    EXPECT_EQ(received.BDecPdu(buffer, count), 1);
+    EXPECT_TRUE(encoded(received) == encoded(nine));
+    EXPECT_EQ(received.BDecPdu(buffer, count), 1);
+    EXPECT_TRUE(encoded(received) == encoded(seven));
+  }
 }
 
 TEST(Buffer, StreamsAndFilesAreDecoded) {

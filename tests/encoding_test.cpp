@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <stdexcept>
 
 #include "support/octets.h"
 #include "tavo_common_asn.h"
@@ -80,6 +81,25 @@ TEST(Encoding, AbsentMandatoryRecordFailsAtAnyDepthAndWritesNothing) {
 
   request.oSnmpPara.front().Init();
   EXPECT_EQ(request.BEncPdu(buffer, count), 1);
+}
+
+TEST(Encoding, PduPassesWhatAnOverrideThrows) {
+  struct Checked : AsnIntID {
+    AsnLen BEnc(AsnBuf& buffer) const override {
+      if (iID == 0) throw new CSM_Exception(-7, __LINE__, "", "caller", "no ID yet");
+      if (iID == 1) throw std::invalid_argument("ID 1 is reserved");
+      return AsnIntID::BEnc(buffer);
+    }
+  } id;
+  AsnBuf buffer;
+  AsnLen count = 0;
+  EXPECT_EQ(refusalOf([&] { id.BEncPdu(buffer, count); }),
+            (Refusal{-7, "no ID yet", "caller"}));
+  id.iID = 1;
+  EXPECT_THROW(id.BEncPdu(buffer, count), std::invalid_argument);
+  EXPECT_EQ(buffer.length(), 0U);
+  id.iID = 2;
+  EXPECT_EQ(id.BEncPdu(buffer, count), 1);
 }
 
 }  // namespace

@@ -148,8 +148,73 @@ TEST(Memory, FailedEncodingLeavesTheBufferAsItWas) {
   AsnBuf buffer = bufferOf(full);
   AsnLen count = 0;
   heap.untilFailure = 0;
-  EXPECT_EQ(strings.BEncPdu(buffer, count), 0);
+  EXPECT_THROW(strings.BEncPdu(buffer, count), std::bad_alloc);
   heap.untilFailure = -1;
+  EXPECT_EQ(drain(buffer), full);
+}
+
+/// A message of `size` octets that is one long string.
+AsnSubmapID longId(std::size_t size, char filler) {
+  AsnSubmapID id;
+  const std::string text(size - 10, filler);  // Less the two headers, each with a long length.
+  id.strSubmapID.Set(text.data(), text.size());
+  return id;
+}
+
+// Here the row of blocks must grow its map in front, and that moves the places of all the blocks
+// even when a later allocation fails. The buffer is then used on, as receivers and senders do.
+TEST(Memory, FailedEncodingThatGrowsTheRowOfBlocksLeavesAUsableBuffer) {
+  const AsnSubmapID large = longId(6300000, 'l');
+  const AsnIntID seven = decoded<AsnIntID>("30 03 02 01 07");
+  const std::string small = encoded(seven);
+  const AsnSubmapID put = longId(70 * 4096, 'p');
+  const std::string putOctets = encoded(put);
+
+  // Each fills a buffer in its own way, and returns the message that it holds, if any.
+  const std::pair<const char*, std::function<std::optional<AsnSubmapID>(AsnBuf&)>> shapes[] = {
+      {"of one empty block",
+       [](AsnBuf& buffer) {
+         buffer = AsnBuf("", 0);
+         return std::nullopt;
+       }},
+      {"holding a message put over 70 blocks",
+       [&](AsnBuf& buffer) {
+         buffer.PutSegRvs(putOctets.data(), putOctets.size());
+         return put;
+       }},
+      {"behind a hundred emptied blocks",
+       [&](AsnBuf& buffer) {
+         buffer.PutSegRvs(std::string(100 * 4096, 'e').data(), 100 * 4096);
+         buffer.ResetMode(std::ios_base::out);
+         return std::nullopt;
+       }},
+  };
+  for (const auto& [shape, fill] : shapes) {
+    SCOPED_TRACE(std::string("a buffer ") + shape);
+    AsnBuf buffer;
+    fill(buffer);
+    const long filled = heap.made;
+    large.BEnc(buffer);
+    const long needed = heap.made - filled;
+    ASSERT_GT(needed, 200);
+    // Those of the row's growth are among the last.
+    for (long allocation = needed - 16; allocation < needed; ++allocation) {
+      AsnBuf used;
+      const std::optional<AsnSubmapID> held = fill(used);
+      AsnLen count = 0;
+      heap.untilFailure = allocation;
+      EXPECT_THROW(large.BEncPdu(used, count), std::bad_alloc) << "allocation " << allocation;
+      heap.untilFailure = -1;
+
+      const std::string heldOctets = held ? encoded(*held) : "";
+      AsnSubmapID received;
+      const bool accepted = received.BDecPdu(used, count) == 1;
+      EXPECT_TRUE((accepted ? encoded(received) : "") == heldOctets) << allocation;
+      EXPECT_EQ(seven.BEncPdu(used, count), 1);
+      used.ResetMode();
+      EXPECT_TRUE(drain(used) == small + heldOctets) << allocation;
+    }
+  }
 }
 
 /// The octets that decoding asks the heap for.

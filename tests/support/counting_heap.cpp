@@ -9,6 +9,7 @@ using tavo::test::heap;
 
 void* operator new(std::size_t size) {
   heap.requested += size;
+  ++heap.made;
   void* block = heap.untilFailure-- == 0 ? nullptr : std::malloc(size);
   if (block == nullptr) throw std::bad_alloc();
   ++heap.blocks;

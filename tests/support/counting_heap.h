@@ -8,6 +8,7 @@ namespace tavo::test {
 
 struct CountingHeap {
   long blocks = 0;            ///< Allocated and not yet freed.
+  long made = 0;              ///< Allocations so far.
   std::size_t requested = 0;  ///< The sum of all sizes asked for.
   long untilFailure = -1;     ///< How many more allocations succeed; negative once one has failed.
 };

@@ -1,6 +1,7 @@
 #include "tavo/framework/engine/blocks.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <typeinfo>
 
@@ -30,10 +31,15 @@ SNACC::AsnRvsBuf* memoryOf(SNACC::Card* block) {
   return dynamic_cast<SNACC::AsnRvsBuf*>(buffer);
 }
 
+// The runtime's count of the octets written into a block is an int, which a block of more than
+// 2 GiB overflows. Its own seek counts right, and is slower.
+bool isCountedRight(const SNACC::AsnRvsBuf& memory) { return memory.max_size() <= INT_MAX; }
+
 // Asked for an octet, an empty block of memory may hand out the one behind its end.
 bool isEmpty(SNACC::Card* block) {
   SNACC::AsnRvsBuf* const memory = memoryOf(block);
-  return memory != nullptr && memory->pcount() == 0;
+  if (memory == nullptr) return false;
+  return (isCountedRight(*memory) ? memory->pcount() : block->size()) == 0;
 }
 
 SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, const SNACC::Deck::iterator& from) {
@@ -97,7 +103,8 @@ bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
   if (first == blocks.end()) --first;  // All are empty: the last is kept.
   SNACC::AsnRvsBuf* const memory = memoryOf(*first);
   const auto size = static_cast<std::streamsize>(octets.size());
-  if (memory->max_size() - memory->pcount() < size) return false;
+  // Short of room, the runtime would write only a part.
+  if (!isCountedRight(*memory) || memory->max_size() - memory->pcount() < size) return false;
   Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
   memory->sputn(octets.data(), size);  // Given the room, it writes all and allocates nothing.
   freeEmptyTail(blocks, blocks.begin());
@@ -120,15 +127,23 @@ void NewBlocks::add(std::string_view octets) {
 void NewBlocks::attachInFrontOf(AsnBuf& buffer) {
   if (blocks_.empty()) return;
   SNACC::Deck& blocks = Inside::blocksOf(buffer);
+  SNACC::Deck::iterator& current = Inside::currentOf(buffer);
   const auto count = static_cast<std::ptrdiff_t>(blocks_.size());
-  blocks.insert(blocks.begin(), blocks_.size(), nullptr);  // All places, or none if it throws.
+  const auto currentPlace = current - blocks.begin();
+  try {
+    blocks.insert(blocks.begin(), blocks_.size(), nullptr);  // All places, or none if it throws.
+  } catch (...) {
+    // Even then the row may have moved its blocks' places, and the current one with them.
+    current = blocks.begin() + currentPlace;
+    throw;
+  }
   std::transform(blocks_.begin(), blocks_.end(), blocks.begin(),
                  [](std::unique_ptr<SNACC::Card>& block) { return block.release(); });
   blocks_.clear();
   const auto behind = blocks.begin() + count;
   freeBlocks(blocks, behind, firstWithOctets(blocks, behind));
   freeEmptyTail(blocks, blocks.begin());
-  Inside::currentOf(buffer) = blocks.begin();
+  current = blocks.begin();
 }
 
 }  // namespace tavo::detail

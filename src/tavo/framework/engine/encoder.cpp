@@ -67,7 +67,15 @@ AsnLen encode(const Type& type, const AsnType& value, AsnBuf& buffer) {
 
 bool encodePdu(const AsnType& value, AsnBuf& buffer, AsnLen& count) {
   count = 0;
-  return completes([&] { count = value.BEnc(buffer); });
+  try {
+    count = value.BEnc(buffer);
+    return true;
+  } catch (CSM_Exception* refusal) {
+    // The only refusals of an encoding that are ours; an override of BEnc may throw others.
+    if (refusal->m_errorCode != ENCODE_ERROR && refusal->m_errorCode != BUFFER_ERROR) throw;
+    delete refusal;
+    return false;
+  }
 }
 
 }  // namespace tavo::detail

@@ -153,6 +153,16 @@ TEST(Memory, FailedEncodingLeavesTheBufferAsItWas) {
   EXPECT_EQ(drain(buffer), full);
 }
 
+/// Runs `step` with its allocation number `allocation` failing, and returns what it returns.
+template <class Step>
+auto withAllocationFailing(long allocation, const Step& step) {
+  struct Restore {
+    ~Restore() { heap.untilFailure = -1; }
+  } restore;
+  heap.untilFailure = allocation;
+  return step();
+}
+
 /// A message of `size` octets that is one long string.
 AsnSubmapID longId(std::size_t size, char filler) {
   AsnSubmapID id;
@@ -162,57 +172,85 @@ AsnSubmapID longId(std::size_t size, char filler) {
 }
 
 // Here the row of blocks must grow its map in front, and that moves the places of all the blocks
-// even when a later allocation fails. The buffer is then used on, as receivers and senders do.
-TEST(Memory, FailedEncodingThatGrowsTheRowOfBlocksLeavesAUsableBuffer) {
+// even when a later allocation fails. After each failure, the buffer is used on, as senders and
+// receivers do.
+TEST(Memory, FailureWithALongMessageLeavesAUsableBuffer) {
   const AsnSubmapID large = longId(6300000, 'l');
   const AsnIntID seven = decoded<AsnIntID>("30 03 02 01 07");
   const std::string small = encoded(seven);
   const AsnSubmapID put = longId(70 * 4096, 'p');
   const std::string putOctets = encoded(put);
 
-  // Each fills a buffer in its own way, and returns the message that it holds, if any.
-  const std::pair<const char*, std::function<std::optional<AsnSubmapID>(AsnBuf&)>> shapes[] = {
+  // Each fills a buffer in its own way, and returns the octets that it holds.
+  const std::pair<const char*, std::function<std::string(AsnBuf&)>> shapes[] = {
       {"of one empty block",
        [](AsnBuf& buffer) {
          buffer = AsnBuf("", 0);
-         return std::nullopt;
+         return "";
        }},
       {"holding a message put over 70 blocks",
        [&](AsnBuf& buffer) {
          buffer.PutSegRvs(putOctets.data(), putOctets.size());
-         return put;
+         return putOctets;
        }},
       {"behind a hundred emptied blocks",
        [&](AsnBuf& buffer) {
          buffer.PutSegRvs(std::string(100 * 4096, 'e').data(), 100 * 4096);
          buffer.ResetMode(std::ios_base::out);
-         return std::nullopt;
+         return "";
        }},
   };
+  // Decodes what the buffer holds next, encodes in front of it, and returns all that it holds.
+  const auto useOn = [&](AsnBuf& buffer, const std::optional<std::string>& next) {
+    AsnSubmapID received;
+    AsnLen count = 0;
+    const bool accepted = received.BDecPdu(buffer, count) == 1;
+    EXPECT_TRUE(!next || (accepted ? encoded(received) : "") == *next);
+    EXPECT_EQ(seven.BEncPdu(buffer, count), 1);
+    buffer.ResetMode();
+    return drain(buffer);
+  };
+  // Runs `step` and counts its allocations.
+  const auto allocationsOf = [](const auto& step) {
+    const long before = heap.made;
+    step();
+    return heap.made - before;
+  };
+
   for (const auto& [shape, fill] : shapes) {
     SCOPED_TRACE(std::string("a buffer ") + shape);
     AsnBuf buffer;
-    fill(buffer);
-    const long filled = heap.made;
-    large.BEnc(buffer);
-    const long needed = heap.made - filled;
-    ASSERT_GT(needed, 200);
-    // Those of the row's growth are among the last.
-    for (long allocation = needed - 16; allocation < needed; ++allocation) {
-      AsnBuf used;
-      const std::optional<AsnSubmapID> held = fill(used);
-      AsnLen count = 0;
-      heap.untilFailure = allocation;
-      EXPECT_THROW(large.BEncPdu(used, count), std::bad_alloc) << "allocation " << allocation;
-      heap.untilFailure = -1;
+    const std::string held = fill(buffer);
+    const long encoding = allocationsOf([&] { large.BEnc(buffer); });
+    AsnLen count = 0;
+    const long decoding = allocationsOf([&] { AsnSubmapID().BDecPdu(buffer, count); });
+    ASSERT_GT(encoding, 200);
 
-      const std::string heldOctets = held ? encoded(*held) : "";
-      AsnSubmapID received;
-      const bool accepted = received.BDecPdu(used, count) == 1;
-      EXPECT_TRUE((accepted ? encoded(received) : "") == heldOctets) << allocation;
-      EXPECT_EQ(seven.BEncPdu(used, count), 1);
-      used.ResetMode();
-      EXPECT_TRUE(drain(used) == small + heldOctets) << allocation;
+    // Those of the row's growth are among the last.
+    for (long allocation = encoding - 16; allocation < encoding; ++allocation) {
+      AsnBuf used;
+      fill(used);
+      const bool failed = withAllocationFailing(allocation, [&] {
+        try {
+          large.BEncPdu(used, count);
+          return false;
+        } catch (const std::bad_alloc&) {
+          return true;
+        }
+      });
+      EXPECT_TRUE(failed) << "allocation " << allocation;
+      EXPECT_TRUE(useOn(used, held) == small + held) << "allocation " << allocation;
+    }
+    for (long allocation = 0; allocation < decoding; ++allocation) {
+      AsnBuf used;
+      fill(used);
+      large.BEnc(used);
+      const int accepted =
+          withAllocationFailing(allocation, [&] { return AsnSubmapID().BDecPdu(used, count); });
+      EXPECT_EQ(accepted, 0) << "allocation " << allocation;
+      // Whatever the decoding read is read, and a rewind brings it back.
+      EXPECT_TRUE(useOn(used, std::nullopt) == small + encoded(large) + held)
+          << "allocation " << allocation;
     }
   }
 }

@@ -8,7 +8,8 @@
 namespace tavo::detail {
 namespace {
 
-// A long value is spread over several blocks, since an emptied buffer keeps its last block.
+// The most that one new block holds. A longer value takes several: a buffer that is emptied keeps
+// its last block for the next message, and should not keep megabytes with it.
 constexpr std::size_t kMostPerBlock = std::size_t{32} * 1024;
 
 // Both members are mutable, and the runtime's own const functions change them too. Its public ways
@@ -54,14 +55,14 @@ SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterato
   return blocks.erase(first, end);
 }
 
-// Those that lie behind all octets from `current` on, where reading never goes.
+// Frees the empty blocks behind all octets from `current` on. Reading never gets to them.
 void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
   if (*current == blocks.back() || !isEmpty(blocks.back())) return;  // As almost always.
   const auto stop = std::make_reverse_iterator(std::next(current));
   freeBlocks(blocks, std::find_if_not(blocks.rbegin(), stop, isEmpty).base(), blocks.end());
 }
 
-// Those in front of all octets and of `current`, which stays where it was.
+// Frees the empty blocks in front of all octets and of `current`, which stays on its block.
 void freeEmptyHead(SNACC::Deck& blocks, SNACC::Deck::iterator& current) {
   if (current == blocks.begin() || !isEmpty(blocks.front())) return;  // As almost always.
   const auto end = std::find_if_not(blocks.begin(), current, isEmpty);

@@ -109,6 +109,31 @@ TEST(Wire, NoTwoTypesOfAModuleShareACode) {
   }
 }
 
+bool shareAnIdentifier(const detail::Field& one, const detail::Field& other) {
+  for (int octet = 0; octet <= 0xFF; ++octet) {
+    if (one.identifier.matches(octet) && other.identifier.matches(octet)) return true;
+  }
+  return false;
+}
+
+// A decoder gives a value to the first field that accepts its identifier and may be there. So an
+// OPTIONAL field must accept no identifier of the fields behind it, up to the next mandatory one.
+TEST(Wire, NoOptionalFieldTakesTheValueOfALaterField) {
+  for (const WireType& type : wireTypes()) {
+    const auto fields = detail::fieldsOf(*type.record);
+    for (auto optional = fields.begin(); optional != fields.end(); ++optional) {
+      if (!optional->isOptional) continue;
+      for (auto later = optional + 1; later != fields.end(); ++later) {
+        if (shareAnIdentifier(*optional, *later)) {
+          ADD_FAILURE() << type.name << '.' << optional->name << " takes the value of "
+                        << later->name << ": give one of them another tag";
+        }
+        if (!later->isOptional) break;
+      }
+    }
+  }
+}
+
 TEST(Wire, WrongTagCarriesTheCodeAndModuleOfEveryType) {
   for (const WireType& type : wireTypes()) {
     const std::string name(type.name);

@@ -94,7 +94,7 @@ class AsnBulkDelDevSetReq : public AsnType {
   ASNULList devSetIDs;
 };
 
-/// Returns the sets found. It has no result code.
+/// Holds device sets and nothing else; it has no result code.
 class AsnQueryDevSetRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnQueryDevSetRsp);

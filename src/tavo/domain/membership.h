@@ -54,7 +54,8 @@ class AsnMapIfCheckIPRangeInDominAck : public AsnType {
   AsnInt iResult;
 };
 
-/// The kind of a domain. No message holds it: `iDomainType` is a plain INTEGER.
+/// An ENUMERATED type named for the type of a domain; its named values are not defined here.
+/// No field holds it: `iDomainType` is a plain INTEGER.
 TAVO_ENUMERATED(AsnEnumDomainType);
 
 }  // namespace tavo

@@ -30,8 +30,8 @@ class AsnBulkSOReq : public AsnType {
   AsnSecurityObjectList lstSO;
 };
 
-/// A reply: one outcome, and optionally a list of further outcomes. Which request it answers is
-/// agreed outside the library.
+/// A reply: one result, and optionally more results after it. No field or name says which
+/// request it answers.
 class AsnSMSingleRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSMSingleRsp);

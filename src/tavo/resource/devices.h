@@ -10,7 +10,7 @@ namespace tavo {
 /// For AsnResIfQueryDevIPAndMACReq::aResID.
 TAVO_LIST(AsnResIfQueryDevIPAndMACReqSeqOf, AsnInt);
 
-/// Asks for the IP and MAC addresses of devices, given by ID. Answered by AsnResIfQueryIPAndMACAck.
+/// Asks for devices' IP and MAC addresses, by device ID. Answered by AsnResIfQueryIPAndMACAck.
 class AsnResIfQueryDevIPAndMACReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnResIfQueryDevIPAndMACReq);

@@ -21,7 +21,7 @@ class AsnLogicQueryRelatedResReq : public AsnType {
 /// For AsnBatchLogicResourceReq::aResInfo.
 TAVO_LIST(AsnBatchLogicResourceReqSeqOf, AsnResourceReq);
 
-/// Carries a list of resources with their attributes.
+/// Carries a batch of resources, each as an AsnResourceReq record.
 class AsnBatchLogicResourceReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnBatchLogicResourceReq);

@@ -42,7 +42,8 @@ TAVO_LIST(AsnResourceTabExSeqOf, AsnResAttrTab);
 /// For AsnResourceTabEx::aMaintainInfoTab.
 TAVO_LIST(AsnResourceTabExSeqOf1, AsnDevMaintenanceInfo);
 
-/// An AsnResourceTab that also has maintenance contacts.
+/// A row type of its own, not an AsnResourceTab with more fields: its maintenance records have the
+/// tag [1], and its whole label [2].
 class AsnResourceTabEx : public AsnType {
  public:
   TAVO_SEQUENCE(AsnResourceTabEx);

@@ -1,4 +1,4 @@
-// The IP interfaces of a network element.
+// IP interfaces of network elements.
 #ifndef TAVO_DEVICE_ATTRIBUTES_IP_INTERFACES_H
 #define TAVO_DEVICE_ATTRIBUTES_IP_INTERFACES_H
 

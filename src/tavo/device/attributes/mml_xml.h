@@ -1,4 +1,4 @@
-// How a device is reached over MML or XML.
+// Access parameters for reaching a device over MML or XML.
 #ifndef TAVO_DEVICE_ATTRIBUTES_MML_XML_H
 #define TAVO_DEVICE_ATTRIBUTES_MML_XML_H
 

@@ -20,7 +20,8 @@ class AsnCltToSvrSuperaddQryReqStruct : public AsnType {
   ASNULList lstIndex;
 };
 
-/// Answers a client's query: alarm records as sent to clients, with a matched index and a total.
+/// What the server sends back for a client's alarm query; the alarms come in the form that
+/// clients receive.
 class AsnSvrToCltQryRespStruct : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSvrToCltQryRespStruct);

@@ -33,7 +33,7 @@ class AsnGetAlarmCountReq : public AsnType {
   AsnGetAlarmCountReqSeqOf1* addiInfoList;  ///< Optional.
 };
 
-/// An alarm ID together with an alarm group ID.
+/// Pairs an alarm ID with the ID of its alarm group.
 class AsnAlarmIDGroupID : public AsnType {
  public:
   TAVO_SEQUENCE(AsnAlarmIDGroupID);
@@ -58,8 +58,8 @@ class AsnAlarmCountStruc : public AsnType {
 /// For AsnGetAlarmCountRsp::detail.
 TAVO_LIST(AsnGetAlarmCountRspSeqOf, AsnAlarmCountStruc);
 
-/// Returns a total count and a list of counts by alarm ID and group. How the two relate is not
-/// fixed.
+/// The count reply: an error code, an overall figure and per-alarm counts keyed by alarm and
+/// group ID. Nothing says how the overall figure relates to the per-alarm ones.
 class AsnGetAlarmCountRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnGetAlarmCountRsp);

@@ -1,4 +1,4 @@
-// Trap receivers, and the binding of SNMP devices to them.
+// Trap receivers, and which receiver each SNMP device is bound to.
 #ifndef TAVO_FAULT_TRAP_RECEIVERS_H
 #define TAVO_FAULT_TRAP_RECEIVERS_H
 
@@ -8,7 +8,7 @@
 
 namespace tavo {
 
-/// A trap receiver: its ID, its IP address and two ports.
+/// A trap receiver: its ID and IP address, then two port numbers; the latter is its UDP port.
 class AsnFaultTRNmInfo : public AsnType {
  public:
   TAVO_SEQUENCE(AsnFaultTRNmInfo);
@@ -109,7 +109,8 @@ class AsnEmsToFaultGetDevTrapRevBindReq : public AsnType {
   ASNULList ulDevIDLst;
 };
 
-/// A device's binding: its ID and the IP address of its trap receiver.
+/// Which trap receiver a device uses: the device ID and that receiver's IP address, as reported
+/// by the fault manager.
 class AsnEmsToFaultGetDevTrapRevBindStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnEmsToFaultGetDevTrapRevBindStrc);

@@ -56,7 +56,7 @@ TAVO_LIST(AsnManuRecoverSyncReqList, AsnManuRecoverSyncReqStrc);
 /// For AsnRecoverSyncRspStrc::lSerialNos.
 TAVO_LIST(AsnRecoverSyncRspStrcSeqOf, AsnInt);
 
-/// Answers a manual recovery synchronisation: an error code and a list of serial numbers.
+/// By its name, the reply to AsnManuRecoverSyncReqStrc: an error code and the serial numbers.
 class AsnRecoverSyncRspStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnRecoverSyncRspStrc);
@@ -65,8 +65,8 @@ class AsnRecoverSyncRspStrc : public AsnType {
   AsnRecoverSyncRspStrcSeqOf lSerialNos;
 };
 
-/// The fault manager asks the element-management side to synchronise the alarms of devices,
-/// within a time range if one is given.
+/// Sent by the fault manager to have the element-management side bring the alarms of some
+/// devices up to date, optionally only over a time range.
 class AsnFaultToEmsSynDevAlarmStrc : public AsnType {
  public:
   TAVO_SEQUENCE(AsnFaultToEmsSynDevAlarmStrc);

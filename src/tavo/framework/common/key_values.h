@@ -50,8 +50,8 @@ TAVO_LIST(ASNULList, AsnInt);
 /// Strings of any kind, mostly object IDs.
 TAVO_LIST(ASNSTRINGS, AsnOcts);
 
-/// A list of which only the name is given, grouped with the common lists of numbers and strings.
-/// The element type is a number, inferred from that grouping alone: check it against the peer.
+/// A list known only by its name, listed beside the common lists of numbers and strings.
+/// Its element type, a number, is a choice of ours; nothing fixes it. Check it against the peer.
 TAVO_LIST(ASNUSList, AsnInt);
 
 }  // namespace tavo

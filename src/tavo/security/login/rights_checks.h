@@ -1,5 +1,5 @@
-// Checking rights. A right is named by four numbers: going by their names, a command (`cmdid`) on
-// an object (`oid`) of a type (`otid`) and subtype (`ostid`).
+// Checking rights. Four numbers identify a right; their names suggest a command (`cmdid`) on an
+// object (`oid`) of a type (`otid`) and subtype (`ostid`).
 #ifndef TAVO_SECURITY_LOGIN_RIGHTS_CHECKS_H
 #define TAVO_SECURITY_LOGIN_RIGHTS_CHECKS_H
 
@@ -45,7 +45,7 @@ class AsnSMUserRightInfo : public AsnType {
 /// For AsnZoltRightCheckReq::rightList.
 TAVO_LIST(AsnZoltRightCheckReqSeqOf, AsnZoltRight);
 
-/// A rights check that carries a token string. Answered by AsnZoltRightCheckRsp.
+/// A rights check request whose token is a plain string. Answered by AsnZoltRightCheckRsp.
 class AsnZoltRightCheckReq : public AsnType {
  public:
   TAVO_SEQUENCE(AsnZoltRightCheckReq);
@@ -57,8 +57,8 @@ class AsnZoltRightCheckReq : public AsnType {
 /// For AsnZoltRightCheckRsp::rightList.
 TAVO_LIST(AsnZoltRightCheckRspSeqOf, AsnInt);
 
-/// Returns a result and a list of numbers. Whether these match the rights asked about, one for one,
-/// is not fixed.
+/// Carries a result, then a list of numbers. Whether these match the rights asked about, one for
+/// one, is not fixed.
 class AsnZoltRightCheckRsp : public AsnType {
  public:
   TAVO_SEQUENCE(AsnZoltRightCheckRsp);

@@ -7,7 +7,7 @@
 
 namespace tavo {
 
-/// A span of the day in which the account is valid.
+/// A time window within one day, given as a start and an end hour and minute.
 class HourMinuteSegment : public AsnType {
  public:
   TAVO_SEQUENCE(HourMinuteSegment);
@@ -18,7 +18,7 @@ class HourMinuteSegment : public AsnType {
   AsnInt endMinute;
 };
 
-/// The spans of the day in which the account is valid.
+/// The account's valid windows within the day.
 TAVO_LIST(ValidHourMinuteSegmentList, HourMinuteSegment);
 
 /// The address of a workstation and a note on where it is. Despite the name, a single entry.

@@ -1,4 +1,5 @@
-// Commands, the command sets that group them, and the request that reads chosen sets.
+// Commands, the sets they are grouped into, and the session-style request that fetches some of
+// those sets.
 #ifndef TAVO_SECURITY_USERS_COMMANDS_H
 #define TAVO_SECURITY_USERS_COMMANDS_H
 
@@ -7,7 +8,7 @@
 
 namespace tavo {
 
-/// A command: its ID, with a main type and a subtype.
+/// A command: its ID, plus its main type and subtype.
 class CmdAttr : public AsnType {
  public:
   TAVO_SEQUENCE(CmdAttr);

@@ -23,7 +23,7 @@ class OperateInfo : public AsnType {
 /// For TypeOperateInfo::operateIDList.
 TAVO_LIST(TypeOperateInfoSeqOf, OperateInfo);
 
-/// The operations of one main type and subtype.
+/// All operations sharing one main type and subtype.
 class TypeOperateInfo : public AsnType {
  public:
   TAVO_SEQUENCE(TypeOperateInfo);
@@ -54,7 +54,7 @@ class OperateSetAttr : public AsnType {
   AsnInt* operSetLevel;  ///< Optional.
 };
 
-/// Asks for the operations of a main type and subtype. Answered by TypeOperateInfosRsp.
+/// Asks for the operations under one main type and subtype. Answered by TypeOperateInfosRsp.
 class GetOperateReq : public AsnType {
  public:
   TAVO_SEQUENCE(GetOperateReq);

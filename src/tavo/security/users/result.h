@@ -1,4 +1,4 @@
-// The outcome of a token-style request. Module UserManagerAsn.
+// Result records that token-style replies carry. Module UserManagerAsn.
 #ifndef TAVO_SECURITY_USERS_RESULT_H
 #define TAVO_SECURITY_USERS_RESULT_H
 
@@ -6,7 +6,7 @@
 
 namespace tavo {
 
-/// A result code with a message text. Despite the name, a record that replies hold.
+/// A result code and its message. Though named like a reply, it is a record that replies carry.
 class SMResultRsp : public AsnType {
  public:
   TAVO_SEQUENCE(SMResultRsp);

@@ -39,7 +39,7 @@ class CreateUserRsp : public AsnType {
   SMResultRsp* result;
 };
 
-/// Asks to change a user. It has no reply type of its own.
+/// Asks to change a user. No type here is named as its reply.
 class ModifyUserReq : public AsnType {
  public:
   TAVO_SEQUENCE(ModifyUserReq);
@@ -62,7 +62,7 @@ class DeleteUserReq : public AsnType {
   AsnSMUserList users;
 };
 
-/// Returns the outcome of the request, and optionally a list of further outcomes.
+/// Reply to DeleteUserReq: a result, optionally followed by a list of more results.
 class DeleteUserRsp : public AsnType {
  public:
   TAVO_SEQUENCE(DeleteUserRsp);

@@ -42,7 +42,8 @@ TAVO_INTEGER(AsnSubmapTabInt);
 /// For AsnSubmapTab::iFixFlag.
 TAVO_INTEGER(AsnSubmapTabInt1);
 
-/// All that the map knows of a submap. It may be a subnet, container and shelf in any combination.
+/// One submap's row: its ID and its parent's, label, types, status, position and more, then
+/// optional fields. It may carry any mix of the subnet, container and shelf facets, or none.
 class AsnSubmapTab : public AsnType {
  public:
   TAVO_SEQUENCE(AsnSubmapTab);

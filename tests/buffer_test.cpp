@@ -314,6 +314,19 @@ TEST(Buffer, BlockLargerThanAnIntCountsIsReadAndEncodedInFrontOf) {
   }
 }
 
+TEST(Buffer, CallersOwnKindOfBlockIsNotWrittenInto) {
+  struct ReadOnlyBlock : SNACC::AsnRvsBuf {
+    using AsnRvsBuf::AsnRvsBuf;
+    std::streamsize xsputn(const char* /*octets*/, std::streamsize /*count*/) override { return 0; }
+  } block(4096L);
+  AsnBuf buffer(&block);
+  const auto seven = decoded<AsnIntID>("30 03 02 01 07");
+  AsnLen count = 0;
+  EXPECT_EQ(seven.BEncPdu(buffer, count), 1);
+  buffer.ResetMode();
+  EXPECT_TRUE(drain(buffer) == encoded(seven));
+}
+
 TEST(Buffer, StreamsAndFilesAreDecoded) {
   const std::string octets = encoded(manyBlocksOfStrings());
   const TemporaryFile file(octets);

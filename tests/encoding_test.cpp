@@ -88,17 +88,19 @@ TEST(Encoding, PduPassesWhatAnOverrideThrows) {
     AsnLen BEnc(AsnBuf& buffer) const override {
       if (iID == 0) throw new CSM_Exception(-7, __LINE__, "", "caller", "no ID yet");
       if (iID == 1) throw std::invalid_argument("ID 1 is reserved");
+      if (iID == 2) throw static_cast<CSM_Exception*>(nullptr);
       return AsnIntID::BEnc(buffer);
     }
   } id;
   AsnBuf buffer;
   AsnLen count = 0;
-  EXPECT_EQ(refusalOf([&] { id.BEncPdu(buffer, count); }),
-            (Refusal{-7, "no ID yet", "caller"}));
+  EXPECT_EQ(refusalOf([&] { id.BEncPdu(buffer, count); }), (Refusal{-7, "no ID yet", "caller"}));
   id.iID = 1;
   EXPECT_THROW(id.BEncPdu(buffer, count), std::invalid_argument);
-  EXPECT_EQ(buffer.length(), 0U);
   id.iID = 2;
+  EXPECT_THROW(id.BEncPdu(buffer, count), CSM_Exception*);
+  EXPECT_EQ(buffer.length(), 0U);
+  id.iID = 3;
   EXPECT_EQ(id.BEncPdu(buffer, count), 1);
 }
 

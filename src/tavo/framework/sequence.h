@@ -20,8 +20,9 @@
 /// - `BEnc` writes the whole value, `BEncContent` only its fields; both return the octets
 ///   written. If a mandatory record is absent, or the buffer begins with a stream or a file, they
 ///   throw a `CSM_Exception*`. Whatever they throw, a `std::bad_alloc` too, nothing is written.
-/// - `BEncPdu` returns 1, or 0 for those two refusals, whose exception it deletes. Anything else
-///   passes through it: a `std::bad_alloc`, say, or what an override of `BEnc` throws.
+/// - `BEncPdu` returns 1, or 0 for those two refusals, whose exception it deletes: any
+///   `CSM_Exception*` with their codes, 6011 and 6012. Anything else passes through it: a
+///   `std::bad_alloc`, say, or what else an override of `BEnc` throws.
 ///
 /// **Decoding** replaces the value, and reads no further than its end unless it fails.
 /// - `BDec` reads the whole value, `BDecContent` only its fields; both add the octets read to the

@@ -104,8 +104,12 @@ bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
   if (first == blocks.end()) --first;  // All are empty: the last is kept.
   SNACC::AsnRvsBuf* const memory = memoryOf(*first);
   const auto size = static_cast<std::streamsize>(octets.size());
-  // Short of room, the runtime would write only a part.
-  if (!isCountedRight(*memory) || memory->max_size() - memory->pcount() < size) return false;
+  // Only the runtime's own class is known to write all that it has room for; short of room, it
+  // writes a part.
+  if (typeid(*memory) != typeid(SNACC::AsnRvsBuf) || !isCountedRight(*memory) ||
+      memory->max_size() - memory->pcount() < size) {
+    return false;
+  }
   Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
   memory->sputn(octets.data(), size);  // Given the room, it writes all and allocates nothing.
   freeEmptyTail(blocks, blocks.begin());

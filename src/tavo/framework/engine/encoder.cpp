@@ -72,7 +72,10 @@ bool encodePdu(const AsnType& value, AsnBuf& buffer, AsnLen& count) {
     return true;
   } catch (CSM_Exception* refusal) {
     // The only refusals of an encoding that are ours; an override of BEnc may throw others.
-    if (refusal->m_errorCode != ENCODE_ERROR && refusal->m_errorCode != BUFFER_ERROR) throw;
+    if (refusal == nullptr ||
+        (refusal->m_errorCode != ENCODE_ERROR && refusal->m_errorCode != BUFFER_ERROR)) {
+      throw;
+    }
     delete refusal;
     return false;
   }

@@ -10,8 +10,10 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "support/octets.h"
 #include "tavo_common_asn.h"
@@ -314,6 +316,42 @@ TEST(Buffer, BlockLargerThanAnIntCountsIsReadAndEncodedInFrontOf) {
   }
 }
 
+// Counting the octets of a block of more than 2 GiB seeks in it, which a caller's block may refuse.
+TEST(Buffer, EncodingThatFailsToCountACallersBlockChangesNothing) {
+  struct FailingSeek : SNACC::AsnRvsBuf {
+    using AsnRvsBuf::AsnRvsBuf;
+    pos_type seekoff(off_type offset, std::ios_base::seekdir way,
+                     std::ios_base::openmode which) override {
+      if (fails) throw std::runtime_error("seek failed");
+      return AsnRvsBuf::seekoff(offset, way, which);
+    }
+    bool fails = false;
+  };
+  const std::size_t size = std::size_t{3} << 30;
+  const UntouchedPages pages(size);
+  const std::string seven = fromHex("30 03 02 01 07");
+  seven.copy(pages.start(), seven.size());
+  FailingSeek block(pages.start(), size);
+  AsnBuf buffer(&block);
+  AsnSubmapID id;
+  id.strSubmapID = std::string(40000, 'i').c_str();
+  id.BEnc(buffer);  // Many blocks in front, so that the caller's is counted only after attaching.
+
+  const std::vector<const SNACC::Card*> blocks(buffer.deck().begin(), buffer.deck().end());
+  block.fails = true;
+  EXPECT_THROW(manyBlocksOfStrings().BEnc(buffer), std::runtime_error);
+  EXPECT_THROW(AsnIntID().BEnc(buffer), std::runtime_error);
+  block.fails = false;
+  EXPECT_EQ(std::vector<const SNACC::Card*>(buffer.deck().begin(), buffer.deck().end()), blocks);
+  buffer.ResetMode();
+  AsnSubmapID receivedId;
+  AsnIntID receivedSeven;
+  AsnLen count = 0;
+  EXPECT_EQ(receivedId.BDecPdu(buffer, count), 1);
+  EXPECT_EQ(receivedSeven.BDecPdu(buffer, count), 1);
+  EXPECT_TRUE(encoded(receivedId) == encoded(id) && encoded(receivedSeven) == seven);
+}
+
 TEST(Buffer, CallersOwnKindOfBlockIsNotWrittenInto) {
   struct ReadOnlyBlock : SNACC::AsnRvsBuf {
     using AsnRvsBuf::AsnRvsBuf;
@@ -362,6 +400,22 @@ TEST(Buffer, StreamsAndFilesRefuseAnEncodingAndKeepTheirOctets) {
   };
   expectUntouched(AsnBuf(stream));
   expectUntouched(AsnBuf(file.path.c_str()));
+}
+
+TEST(Buffer, StreamThatClaimsMoreThanItGaveIsReadRight) {
+  struct BoastingStream : std::stringbuf {
+    using std::stringbuf::stringbuf;
+    std::streamsize xsgetn(char* octets, std::streamsize count) override {
+      return std::stringbuf::xsgetn(octets, count) + 4000;
+    }
+  };
+  AsnSubmapID id;
+  id.strSubmapID = std::string(3000, 'b').c_str();
+  BoastingStream stream(encoded(id));
+  AsnSubmapID received;
+  AsnLen count = 0;
+  EXPECT_EQ(received.BDecPdu(AsnBuf(&stream), count), 1);
+  EXPECT_TRUE(encoded(received) == encoded(id));
 }
 
 TEST(Buffer, PduSwallowsWhatAStreamThrows) {

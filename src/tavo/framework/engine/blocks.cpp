@@ -55,11 +55,16 @@ SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterato
   return blocks.erase(first, end);
 }
 
-// Frees the empty blocks behind all octets from `current` on. Reading never gets to them.
-void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
-  if (*current == blocks.back() || !isEmpty(blocks.back())) return;  // As almost always.
+// The first of the empty blocks behind all octets from `current` on, or the end. Reading never
+// gets to them.
+SNACC::Deck::iterator emptyTailOf(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
+  if (*current == blocks.back() || !isEmpty(blocks.back())) return blocks.end();  // Most often.
   const auto stop = std::make_reverse_iterator(std::next(current));
-  freeBlocks(blocks, std::find_if_not(blocks.rbegin(), stop, isEmpty).base(), blocks.end());
+  return std::find_if_not(blocks.rbegin(), stop, isEmpty).base();
+}
+
+void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
+  freeBlocks(blocks, emptyTailOf(blocks, current), blocks.end());
 }
 
 // Frees the empty blocks in front of all octets and of `current`, which stays on its block.
@@ -110,9 +115,11 @@ bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
       memory->max_size() - memory->pcount() < size) {
     return false;
   }
+  // Counting a caller's block may throw, so it is done before the first change.
+  const auto tail = emptyTailOf(blocks, first) - first;
   Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
   memory->sputn(octets.data(), size);  // Given the room, it writes all and allocates nothing.
-  freeEmptyTail(blocks, blocks.begin());
+  freeBlocks(blocks, blocks.begin() + tail, blocks.end());
   return true;
 }
 
@@ -135,6 +142,12 @@ void NewBlocks::attachInFrontOf(AsnBuf& buffer) {
   SNACC::Deck::iterator& current = Inside::currentOf(buffer);
   const auto count = static_cast<std::ptrdiff_t>(blocks_.size());
   const auto currentPlace = current - blocks.begin();
+  // The empty blocks in front of and behind the older octets. Counting a caller's block may throw,
+  // so it is done before the first change.
+  const auto older = static_cast<std::ptrdiff_t>(blocks.size());
+  const auto head = firstWithOctets(blocks, blocks.begin()) - blocks.begin();
+  const auto tail =
+      head == older ? older : emptyTailOf(blocks, blocks.begin() + head) - blocks.begin();
   try {
     blocks.insert(blocks.begin(), blocks_.size(), nullptr);  // All places, or none if it throws.
   } catch (...) {
@@ -145,9 +158,8 @@ void NewBlocks::attachInFrontOf(AsnBuf& buffer) {
   std::transform(blocks_.begin(), blocks_.end(), blocks.begin(),
                  [](std::unique_ptr<SNACC::Card>& block) { return block.release(); });
   blocks_.clear();
-  const auto behind = blocks.begin() + count;
-  freeBlocks(blocks, behind, firstWithOctets(blocks, behind));
-  freeEmptyTail(blocks, blocks.begin());
+  freeBlocks(blocks, blocks.begin() + count + tail, blocks.end());
+  freeBlocks(blocks, blocks.begin() + count, blocks.begin() + count + head);
   current = blocks.begin();
 }
 

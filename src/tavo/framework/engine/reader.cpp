@@ -41,12 +41,12 @@ AsnLen Reader::longLength(int size) {
 }
 
 // Takes at least one octet, and what more its block gives. A file gives nothing, and answers -1, if
-// it is asked for more than it has.
+// it is asked for more than it has. A caller's stream may claim more than it was asked for.
 std::string_view Reader::chunk(AsnLen most) {
   chunk_[0] = static_cast<char>(dueOctet());
   const auto wanted = static_cast<std::streamsize>(std::min<AsnLen>(most, chunk_.size()) - 1);
-  const auto more =
-      static_cast<AsnLen>(std::max<std::streamsize>(block_->sgetn(&chunk_[1], wanted), 0));
+  const auto more = static_cast<AsnLen>(
+      std::clamp<std::streamsize>(block_->sgetn(&chunk_[1], wanted), 0, wanted));
   position_ += more;
   return {chunk_.data(), 1 + more};
 }

@@ -67,6 +67,90 @@ TEST(Wire, FullValueOfEveryTypeHoldsEveryFieldAndAnElementInEachList) {
   }
 }
 
+/// Names each record inside `record`, at any depth, that holds an OPTIONAL field or a list element,
+/// as no value of the fixture's `least` does, nor any record inside a `full`.
+void expectLeast(const detail::RecordType& type, const AsnType& record, const std::string& where) {
+  for (const detail::Field& field : detail::fieldsOf(type)) {
+    const AsnType* held = field.in(record);
+    if (held == nullptr) continue;
+    const std::string name = where + '.' + field.name;
+    if (field.isOptional) ADD_FAILURE() << name << " is present, and should not be";
+    if (field.kind == detail::Kind::Record) expectLeast(detail::asRecord(*field.type), *held, name);
+    if (field.kind == detail::Kind::List) {
+      detail::asList(*field.type).forEach(*held, [&](const AsnType&) {
+        ADD_FAILURE() << name << " has an element, and should have none";
+      });
+    }
+  }
+}
+
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
+
+/// Checks the fixture's values, in wire order: the nth is the number n or the letter n places
+/// after 'a', but a BOOLEAN is TRUE and an ENUMERATED 1.
+void expectCountedValues(const detail::Type& type, const AsnType& value, const std::string& where,
+                         int& count) {
+  const auto fail = [&] { ADD_FAILURE() << where << " is not value " << count << " of the rule"; };
+  switch (type.kind) {
+    case detail::Kind::Record:
+      for (const detail::Field& field : detail::fieldsOf(detail::asRecord(type))) {
+        if (const AsnType* held = field.in(value)) {
+          expectCountedValues(*field.type, *held, where + '.' + field.name, count);
+        }
+      }
+      return;
+    case detail::Kind::List:
+      detail::asList(type).forEach(value, [&](const AsnType& element) {
+        expectCountedValues(*detail::asList(type).element, element, where + "[]", count);
+      });
+      return;
+    case detail::Kind::Boolean:
+      ++count;
+      if (!static_cast<const AsnBool&>(value)) fail();
+      return;
+    case detail::Kind::Enumerated:
+      ++count;
+      if (static_cast<const AsnInt&>(value) != 1) fail();
+      return;
+    case detail::Kind::Integer:
+      ++count;
+      if (static_cast<const AsnInt&>(value) != count) fail();
+      return;
+    case detail::Kind::String:
+      ++count;
+      if (static_cast<const AsnOcts&>(value).data() != std::string(1, kLetters[count % 26])) fail();
+      return;
+  }
+}
+
+TEST(Wire, FixtureValuesFollowTheirRules) {
+  for (const WireType& type : wireTypes()) {
+    const auto least = type.make();
+    const auto full = type.make();
+    if (tryDecode(*least, fromHex(type.least)) || tryDecode(*full, fromHex(type.full))) continue;
+    const std::string name(type.name);
+    expectLeast(*type.record, *least, name + " in `least`");
+    for (const detail::Field& field : detail::fieldsOf(*type.record)) {
+      const AsnType* held = field.in(*full);
+      const std::string where = name + " in `full`." + field.name;
+      if (held != nullptr && field.kind == detail::Kind::Record) {
+        expectLeast(detail::asRecord(*field.type), *held, where);
+      } else if (held != nullptr && field.kind == detail::Kind::List &&
+                 detail::asList(*field.type).element->kind == detail::Kind::Record) {
+        const auto& element = detail::asRecord(*detail::asList(*field.type).element);
+        detail::asList(*field.type).forEach(*held, [&](const AsnType& record) {
+          expectLeast(element, record, where + "[]");
+        });
+      }
+    }
+    for (const auto* value : {least.get(), full.get()}) {
+      int count = 0;
+      expectCountedValues(*type.record, *value,
+                          name + (value == least.get() ? " in `least`" : " in `full`"), count);
+    }
+  }
+}
+
 using detail::RecordType;
 
 std::string codesOf(const RecordType& type) {

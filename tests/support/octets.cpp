@@ -59,7 +59,8 @@ std::optional<Refusal> tryDecode(AsnType& target, std::string_view octets) {
 void decode(AsnType& target, std::string_view octets) {
   AsnLen count = 0;
   if (const auto refusal = refusalOf([&] { target.BDec(bufferOf(octets), count); })) {
-    throw std::runtime_error(std::to_string(refusal->code) + " " + refusal->message);
+    throw std::runtime_error(std::string(target.typeName()) + " refuses its octets: " +
+                             std::to_string(refusal->code) + " " + refusal->message);
   }
   if (count != octets.size()) throw std::logic_error("BDec miscounts its octets");
 }

@@ -23,36 +23,47 @@ struct Inside : AsnBuf {
   }
 };
 
-SNACC::AsnRvsBuf* memoryOf(SNACC::Card* block) {
+// The runtime makes its blocks of memory of this very class, as we do.
+SNACC::AsnRvsBuf* runtimeMemoryOf(SNACC::Card* block) {
   std::streambuf* const buffer = block->rdbuf();
-  // The runtime makes its blocks of memory of this very class, as we do. A dynamic_cast is slow.
-  if (buffer != nullptr && typeid(*buffer) == typeid(SNACC::AsnRvsBuf)) {
-    return static_cast<SNACC::AsnRvsBuf*>(buffer);
-  }
-  return dynamic_cast<SNACC::AsnRvsBuf*>(buffer);
+  if (buffer == nullptr || typeid(*buffer) != typeid(SNACC::AsnRvsBuf)) return nullptr;
+  return static_cast<SNACC::AsnRvsBuf*>(buffer);
+}
+
+SNACC::AsnRvsBuf* memoryOf(SNACC::Card* block) {
+  SNACC::AsnRvsBuf* const memory = runtimeMemoryOf(block);
+  return memory != nullptr ? memory : dynamic_cast<SNACC::AsnRvsBuf*>(block->rdbuf());  // Slow.
 }
 
 // The runtime's count of the octets written into a block is an int, which a block of more than
-// 2 GiB overflows. Its own seek counts right, and is slower.
+// 2 GiB overflows.
 bool isCountedRight(const SNACC::AsnRvsBuf& memory) { return memory.max_size() <= INT_MAX; }
 
+// Its own seek counts right, and is slower.
+[[gnu::noinline]] bool isEmptyBySeek(SNACC::Card* block) { return block->size() == 0; }
+
 // Asked for an octet, an empty block of memory may hand out the one behind its end.
-bool isEmpty(SNACC::Card* block) {
+[[gnu::always_inline]] inline bool isEmpty(SNACC::Card* block) {
   SNACC::AsnRvsBuf* const memory = memoryOf(block);
   if (memory == nullptr) return false;
-  return (isCountedRight(*memory) ? memory->pcount() : block->size()) == 0;
+  return isCountedRight(*memory) ? memory->pcount() == 0 : isEmptyBySeek(block);
 }
 
 SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, const SNACC::Deck::iterator& from) {
-  return std::find_if_not(from, blocks.end(), isEmpty);
+  return std::find_if_not(from, blocks.end(), [](SNACC::Card* block) { return isEmpty(block); });
+}
+
+SNACC::Deck::iterator freeSomeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterator& first,
+                                     const SNACC::Deck::iterator& end) {
+  std::for_each(first, end, [](SNACC::Card* block) { delete block; });
+  return blocks.erase(first, end);
 }
 
 // Empty blocks stay until they are freed, and each later call of the runtime visits them again.
-SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterator& first,
-                                 const SNACC::Deck::iterator& end) {
-  if (first == end) return first;
-  std::for_each(first, end, [](SNACC::Card* block) { delete block; });
-  return blocks.erase(first, end);
+[[gnu::always_inline]] inline SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks,
+                                                               const SNACC::Deck::iterator& first,
+                                                               const SNACC::Deck::iterator& end) {
+  return first == end ? first : freeSomeBlocks(blocks, first, end);  // Most often there are none.
 }
 
 // The first of the empty blocks behind all octets from `current` on, or the end. Reading never
@@ -60,7 +71,8 @@ SNACC::Deck::iterator freeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterato
 SNACC::Deck::iterator emptyTailOf(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
   if (*current == blocks.back() || !isEmpty(blocks.back())) return blocks.end();  // Most often.
   const auto stop = std::make_reverse_iterator(std::next(current));
-  return std::find_if_not(blocks.rbegin(), stop, isEmpty).base();
+  return std::find_if_not(blocks.rbegin(), stop, [](SNACC::Card* block) { return isEmpty(block); })
+      .base();
 }
 
 void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
@@ -70,7 +82,8 @@ void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
 // Frees the empty blocks in front of all octets and of `current`, which stays on its block.
 void freeEmptyHead(SNACC::Deck& blocks, SNACC::Deck::iterator& current) {
   if (current == blocks.begin() || !isEmpty(blocks.front())) return;  // As almost always.
-  const auto end = std::find_if_not(blocks.begin(), current, isEmpty);
+  const auto end =
+      std::find_if_not(blocks.begin(), current, [](SNACC::Card* block) { return isEmpty(block); });
   const auto behind = current - end;
   current = freeBlocks(blocks, blocks.begin(), end) + behind;
 }
@@ -107,11 +120,11 @@ bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
   if (blocks.empty()) return false;
   auto first = firstWithOctets(blocks, blocks.begin());
   if (first == blocks.end()) --first;  // All are empty: the last is kept.
-  SNACC::AsnRvsBuf* const memory = memoryOf(*first);
-  const auto size = static_cast<std::streamsize>(octets.size());
   // Only the runtime's own class is known to write all that it has room for; short of room, it
   // writes a part.
-  if (typeid(*memory) != typeid(SNACC::AsnRvsBuf) || !isCountedRight(*memory) ||
+  SNACC::AsnRvsBuf* const memory = runtimeMemoryOf(*first);
+  const auto size = static_cast<std::streamsize>(octets.size());
+  if (memory == nullptr || !isCountedRight(*memory) ||
       memory->max_size() - memory->pcount() < size) {
     return false;
   }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -296,7 +297,8 @@ TEST(Buffer, BlockLargerThanAnIntCountsIsReadAndEncodedInFrontOf) {
   const std::string message = fromHex("30 03 02 01 07");
   const auto seven = decoded<AsnIntID>("30 03 02 01 07");
   const auto nine = decoded<AsnIntID>("30 03 02 01 09");
-  for (const std::size_t size : {(std::size_t{1} << 31) + 16, std::size_t{1} << 32}) {
+  for (const std::size_t size :
+       {(std::size_t{1} << 31) + 16, std::size_t{1} << 32, (std::size_t{1} << 32) + 5}) {
     SCOPED_TRACE(size);
     const UntouchedPages pages(size);
     message.copy(pages.start(), message.size());
@@ -316,14 +318,18 @@ TEST(Buffer, BlockLargerThanAnIntCountsIsReadAndEncodedInFrontOf) {
   }
 }
 
-// Counting the octets of a block of more than 2 GiB seeks in it, which a caller's block may refuse.
-TEST(Buffer, EncodingThatFailsToCountACallersBlockChangesNothing) {
-  struct FailingSeek : SNACC::AsnRvsBuf {
+// The runtime's own count of a block's octets seeks in it, which a caller's block may refuse.
+TEST(Buffer, CallersLargeBlockIsNeverSought) {
+  struct Unseekable : SNACC::AsnRvsBuf {
     using AsnRvsBuf::AsnRvsBuf;
     pos_type seekoff(off_type offset, std::ios_base::seekdir way,
                      std::ios_base::openmode which) override {
       if (fails) throw std::runtime_error("seek failed");
       return AsnRvsBuf::seekoff(offset, way, which);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override {
+      if (fails) throw std::runtime_error("seek failed");
+      return AsnRvsBuf::seekpos(position, which);
     }
     bool fails = false;
   };
@@ -331,25 +337,26 @@ TEST(Buffer, EncodingThatFailsToCountACallersBlockChangesNothing) {
   const UntouchedPages pages(size);
   const std::string seven = fromHex("30 03 02 01 07");
   seven.copy(pages.start(), seven.size());
-  FailingSeek block(pages.start(), size);
+  Unseekable block(pages.start(), size);
   AsnBuf buffer(&block);
-  AsnSubmapID id;
-  id.strSubmapID = std::string(40000, 'i').c_str();
-  id.BEnc(buffer);  // Many blocks in front, so that the caller's is counted only after attaching.
-
-  const std::vector<const SNACC::Card*> blocks(buffer.deck().begin(), buffer.deck().end());
   block.fails = true;
-  EXPECT_THROW(manyBlocksOfStrings().BEnc(buffer), std::runtime_error);
-  EXPECT_THROW(AsnIntID().BEnc(buffer), std::runtime_error);
-  block.fails = false;
-  EXPECT_EQ(std::vector<const SNACC::Card*>(buffer.deck().begin(), buffer.deck().end()), blocks);
-  buffer.ResetMode();
-  AsnSubmapID receivedId;
-  AsnIntID receivedSeven;
+  // Each is put in front of the one before, and read from the front: as new blocks, in front of
+  // the caller's or of our own, and into the room of the first block.
+  std::vector<std::unique_ptr<AsnType>> sent;
+  sent.push_back(std::make_unique<AsnSubmapID>(decoded<AsnSubmapID>("30 03 04 01 61")));
+  sent.push_back(std::make_unique<ASNSTRINGS>(manyBlocksOfStrings()));
+  sent.push_back(std::make_unique<AsnIntID>(decoded<AsnIntID>("30 03 02 01 09")));
+  for (const auto& message : sent) message->BEnc(buffer);
+  for (auto message = sent.rbegin(); message != sent.rend(); ++message) {
+    const std::unique_ptr<AsnType> received((*message)->Clone());
+    AsnLen count = 0;
+    received->BDec(buffer, count);
+    EXPECT_TRUE(encoded(*received) == encoded(**message)) << (*message)->typeName();
+  }
+  AsnIntID received;
   AsnLen count = 0;
-  EXPECT_EQ(receivedId.BDecPdu(buffer, count), 1);
-  EXPECT_EQ(receivedSeven.BDecPdu(buffer, count), 1);
-  EXPECT_TRUE(encoded(receivedId) == encoded(id) && encoded(receivedSeven) == seven);
+  EXPECT_EQ(received.BDecPdu(buffer, count), 1);
+  EXPECT_TRUE(encoded(received) == seven);
 }
 
 TEST(Buffer, CallersOwnKindOfBlockIsNotWrittenInto) {

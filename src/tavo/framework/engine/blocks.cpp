@@ -1,7 +1,6 @@
 #include "tavo/framework/engine/blocks.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 #include <typeinfo>
 
@@ -35,18 +34,24 @@ SNACC::AsnRvsBuf* memoryOf(SNACC::Card* block) {
   return memory != nullptr ? memory : dynamic_cast<SNACC::AsnRvsBuf*>(block->rdbuf());  // Slow.
 }
 
-// The runtime's count of the octets written into a block is an int, which a block of more than
-// 2 GiB overflows.
-bool isCountedRight(const SNACC::AsnRvsBuf& memory) { return memory.max_size() <= INT_MAX; }
+// The runtime counts the octets of a block in an int, which a block of more than 2 GiB overflows,
+// or else with seeks, which a caller's block may refuse. Where the block's memory begins gives the
+// true count, but is private: an explicit instantiation may name it, and so hands it out.
+using StartOfMemory = char* SNACC::AsnRvsBuf::*;
+StartOfMemory startOfMemory();
+template <StartOfMemory Member>
+struct PrivateMember {
+  friend StartOfMemory startOfMemory() { return Member; }
+};
+template struct PrivateMember<&SNACC::AsnRvsBuf::m_buf>;
 
-// Its own seek counts right, and is slower.
-[[gnu::noinline]] bool isEmptyBySeek(SNACC::Card* block) { return block->size() == 0; }
+// The block is filled from its end, so its room lies in front of its octets.
+std::ptrdiff_t roomOf(SNACC::AsnRvsBuf& memory) { return memory.str() - memory.*startOfMemory(); }
 
 // Asked for an octet, an empty block of memory may hand out the one behind its end.
-[[gnu::always_inline]] inline bool isEmpty(SNACC::Card* block) {
+bool isEmpty(SNACC::Card* block) {
   SNACC::AsnRvsBuf* const memory = memoryOf(block);
-  if (memory == nullptr) return false;
-  return isCountedRight(*memory) ? memory->pcount() == 0 : isEmptyBySeek(block);
+  return memory != nullptr && roomOf(*memory) == memory->max_size();
 }
 
 SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, const SNACC::Deck::iterator& from) {
@@ -66,17 +71,13 @@ SNACC::Deck::iterator freeSomeBlocks(SNACC::Deck& blocks, const SNACC::Deck::ite
   return first == end ? first : freeSomeBlocks(blocks, first, end);  // Most often there are none.
 }
 
-// The first of the empty blocks behind all octets from `current` on, or the end. Reading never
-// gets to them.
-SNACC::Deck::iterator emptyTailOf(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
-  if (*current == blocks.back() || !isEmpty(blocks.back())) return blocks.end();  // Most often.
-  const auto stop = std::make_reverse_iterator(std::next(current));
-  return std::find_if_not(blocks.rbegin(), stop, [](SNACC::Card* block) { return isEmpty(block); })
-      .base();
-}
-
+// Frees the empty blocks behind all octets from `current` on. Reading never gets to them.
 void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
-  freeBlocks(blocks, emptyTailOf(blocks, current), blocks.end());
+  if (*current == blocks.back() || !isEmpty(blocks.back())) return;  // As almost always.
+  const auto stop = std::make_reverse_iterator(std::next(current));
+  const auto tail =
+      std::find_if_not(blocks.rbegin(), stop, [](SNACC::Card* block) { return isEmpty(block); });
+  freeBlocks(blocks, tail.base(), blocks.end());
 }
 
 // Frees the empty blocks in front of all octets and of `current`, which stays on its block.
@@ -124,15 +125,10 @@ bool prependInPlace(AsnBuf& buffer, std::string_view octets) {
   // writes a part.
   SNACC::AsnRvsBuf* const memory = runtimeMemoryOf(*first);
   const auto size = static_cast<std::streamsize>(octets.size());
-  if (memory == nullptr || !isCountedRight(*memory) ||
-      memory->max_size() - memory->pcount() < size) {
-    return false;
-  }
-  // Counting a caller's block may throw, so it is done before the first change.
-  const auto tail = emptyTailOf(blocks, first) - first;
+  if (memory == nullptr || roomOf(*memory) < size) return false;
   Inside::currentOf(buffer) = freeBlocks(blocks, blocks.begin(), first);
   memory->sputn(octets.data(), size);  // Given the room, it writes all and allocates nothing.
-  freeBlocks(blocks, blocks.begin() + tail, blocks.end());
+  freeEmptyTail(blocks, blocks.begin());
   return true;
 }
 
@@ -155,12 +151,6 @@ void NewBlocks::attachInFrontOf(AsnBuf& buffer) {
   SNACC::Deck::iterator& current = Inside::currentOf(buffer);
   const auto count = static_cast<std::ptrdiff_t>(blocks_.size());
   const auto currentPlace = current - blocks.begin();
-  // The empty blocks in front of and behind the older octets. Counting a caller's block may throw,
-  // so it is done before the first change.
-  const auto older = static_cast<std::ptrdiff_t>(blocks.size());
-  const auto head = firstWithOctets(blocks, blocks.begin()) - blocks.begin();
-  const auto tail =
-      head == older ? older : emptyTailOf(blocks, blocks.begin() + head) - blocks.begin();
   try {
     blocks.insert(blocks.begin(), blocks_.size(), nullptr);  // All places, or none if it throws.
   } catch (...) {
@@ -171,8 +161,9 @@ void NewBlocks::attachInFrontOf(AsnBuf& buffer) {
   std::transform(blocks_.begin(), blocks_.end(), blocks.begin(),
                  [](std::unique_ptr<SNACC::Card>& block) { return block.release(); });
   blocks_.clear();
-  freeBlocks(blocks, blocks.begin() + count + tail, blocks.end());
-  freeBlocks(blocks, blocks.begin() + count, blocks.begin() + count + head);
+  const auto behind = blocks.begin() + count;
+  freeBlocks(blocks, behind, firstWithOctets(blocks, behind));
+  freeEmptyTail(blocks, blocks.begin());
   current = blocks.begin();
 }
 

@@ -54,8 +54,11 @@ bool isEmpty(SNACC::Card* block) {
   return memory != nullptr && roomOf(*memory) == memory->max_size();
 }
 
+// As a function pointer, it would not be inlined where blocks are searched.
+constexpr auto kIsEmpty = [](SNACC::Card* block) { return isEmpty(block); };
+
 SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, const SNACC::Deck::iterator& from) {
-  return std::find_if_not(from, blocks.end(), [](SNACC::Card* block) { return isEmpty(block); });
+  return std::find_if_not(from, blocks.end(), kIsEmpty);
 }
 
 SNACC::Deck::iterator freeSomeBlocks(SNACC::Deck& blocks, const SNACC::Deck::iterator& first,
@@ -75,16 +78,14 @@ SNACC::Deck::iterator freeSomeBlocks(SNACC::Deck& blocks, const SNACC::Deck::ite
 void freeEmptyTail(SNACC::Deck& blocks, const SNACC::Deck::iterator& current) {
   if (*current == blocks.back() || !isEmpty(blocks.back())) return;  // As almost always.
   const auto stop = std::make_reverse_iterator(std::next(current));
-  const auto tail =
-      std::find_if_not(blocks.rbegin(), stop, [](SNACC::Card* block) { return isEmpty(block); });
+  const auto tail = std::find_if_not(blocks.rbegin(), stop, kIsEmpty);
   freeBlocks(blocks, tail.base(), blocks.end());
 }
 
 // Frees the empty blocks in front of all octets and of `current`, which stays on its block.
 void freeEmptyHead(SNACC::Deck& blocks, SNACC::Deck::iterator& current) {
   if (current == blocks.begin() || !isEmpty(blocks.front())) return;  // As almost always.
-  const auto end =
-      std::find_if_not(blocks.begin(), current, [](SNACC::Card* block) { return isEmpty(block); });
+  const auto end = std::find_if_not(blocks.begin(), current, kIsEmpty);
   const auto behind = current - end;
   current = freeBlocks(blocks, blocks.begin(), end) + behind;
 }

@@ -54,7 +54,7 @@ bool isEmpty(SNACC::Card* block) {
   return memory != nullptr && roomOf(*memory) == memory->max_size();
 }
 
-// As a function pointer, it would not be inlined where blocks are searched.
+// Passed as a function pointer, it was not inlined where blocks are searched.
 constexpr auto kIsEmpty = [](SNACC::Card* block) { return isEmpty(block); };
 
 SNACC::Deck::iterator firstWithOctets(SNACC::Deck& blocks, const SNACC::Deck::iterator& from) {

@@ -22,8 +22,8 @@ std::streambuf* nextBlockToRead(const AsnBuf& buffer, const std::streambuf* fini
 bool canPrepend(const AsnBuf& buffer);
 
 /// Writes `octets` in front of what `buffer` holds, which `canPrepend` must allow, if the first
-/// block has room for them. Then frees the empty blocks in front of the older octets and behind
-/// all octets. Returns false, and changes nothing, if there is no room.
+/// block is of the runtime's own class and has room for them. Then frees the empty blocks in front
+/// of the older octets and behind all octets. Returns false, and changes nothing, if not.
 bool prependInPlace(AsnBuf& buffer, std::string_view octets);
 
 /// Blocks of memory that hold one message, in reading order, until a buffer takes them. Each holds
